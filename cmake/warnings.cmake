@@ -1,0 +1,51 @@
+# Warnings on everywhere; our own code builds warning-free (-Werror), the libraries we build are not held to that.
+set(QOR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wno-unused-parameter)
+
+function(qor_warnings target)
+  target_compile_options(${target} PRIVATE ${QOR_WARNINGS} -Werror)
+endfunction()
+
+# qor_library(name sources...): a static library of our code. Natively it is built twice: <name> plain
+# (benchmarks) and <name>_san with ASan, UBSan and fuzzer coverage (unit tests and fuzz targets).
+set(QOR_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+function(qor_library name)
+  add_library(${name} STATIC ${ARGN})
+  qor_warnings(${name})
+  if(QOR_CONFIG STREQUAL native)
+    add_library(${name}_san STATIC ${ARGN})
+    qor_warnings(${name}_san)
+    target_compile_options(${name}_san PUBLIC ${QOR_SAN_FLAGS} PRIVATE -fsanitize=fuzzer-no-link)
+    target_link_options(${name}_san PUBLIC ${QOR_SAN_FLAGS})
+  endif()
+endfunction()
+
+# Applies target_include_directories/target_link_libraries to both builds of a qor_library.
+function(qor_target_include name)
+  target_include_directories(${name} PUBLIC ${ARGN})
+  if(TARGET ${name}_san)
+    target_include_directories(${name}_san PUBLIC ${ARGN})
+  endif()
+endfunction()
+function(qor_target_link name)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  if(TARGET ${name}_san)
+    set(san_libs)
+    foreach(lib ${ARGN})
+      if(TARGET ${lib}_san)
+        list(APPEND san_libs ${lib}_san)
+      else()
+        list(APPEND san_libs ${lib})
+      endif()
+    endforeach()
+    target_link_libraries(${name}_san PUBLIC ${san_libs})
+  endif()
+endfunction()
+
+# The build of a library that tests link: the sanitized one natively.
+function(qor_test_lib out name)
+  if(TARGET ${name}_san)
+    set(${out} ${name}_san PARENT_SCOPE)
+  else()
+    set(${out} ${name} PARENT_SCOPE)
+  endif()
+endfunction()

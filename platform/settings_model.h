@@ -1,0 +1,46 @@
+#pragma once
+// The settings file in memory: groups of comment and entry lines, read from and written to bytes.
+// groups[0] is the top part (the lines before the first header). Lookups go through indexes that
+// hold the first group of a name and the first entry of a key, as only those are ever found.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct settings_line {
+  std::u16string key;    // empty for a comment
+  std::u16string value;  // a comment's text
+  bool comment = false;
+};
+
+struct settings_group {
+  std::u16string name;
+  bool header = false;  // false only for the top part
+  std::vector<settings_line> lines;
+  // Folded key -> index of its first entry in lines; built once a group is searched twice.
+  std::unordered_map<std::u16string, std::uint32_t> key_index;
+  bool indexed = false;
+  std::uint32_t searches = 0;
+};
+
+struct settings_model {
+  std::vector<settings_group> groups;
+  std::unordered_map<std::u16string, std::size_t> group_index;  // folded name -> first group
+};
+
+constexpr std::size_t settings_none = static_cast<std::size_t>(-1);
+
+// Names compare without regard to the case of A to Z only.
+std::u16string settings_fold(const std::u16string& name);
+
+void settings_clear(settings_model& model);
+void settings_parse(settings_model& model, const char* data, std::size_t size);
+std::string settings_serialize(const settings_model& model);
+
+std::size_t settings_find_group(const settings_model& model, const std::u16string& name);
+std::size_t settings_find_entry(settings_group& group, const std::u16string& key);
+std::size_t settings_append_group(settings_model& model, const std::u16string& name);
+void settings_remove_group_at(settings_model& model, std::size_t index);
+void settings_append_entry(settings_group& group, const std::u16string& key, const std::u16string& value);
+void settings_remove_entry_at(settings_group& group, std::size_t index);

@@ -1,0 +1,234 @@
+#include "settings_file.h"
+
+#include "file_store.h"
+#include "settings_model.h"
+
+namespace {
+
+struct settings_state {
+  bool open = false;
+  std::u16string path;
+  store_file file;
+  bool changed = false;
+  settings_model model;
+  std::size_t current = 0;  // index into model.groups; 0 is the top part
+  bool pending = false;
+  std::u16string pending_name;
+  // The walking cursor: the entry it stands on, or "before" the line it names.
+  std::size_t cursor = 0;
+  bool at_entry = false;
+  const store_ops* ops = nullptr;
+};
+
+settings_state state;
+
+const store_ops& ops() { return state.ops ? *state.ops : store_system_ops(); }
+
+void reset_state() {
+  state.open = false;
+  state.path.clear();
+  state.file = {};
+  state.changed = false;
+  settings_clear(state.model);
+  state.current = 0;
+  state.pending = false;
+  state.pending_name.clear();
+  state.cursor = 0;
+  state.at_entry = false;
+}
+
+void rewind_cursor() {
+  state.cursor = 0;
+  state.at_entry = false;
+}
+
+bool is_blank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+std::u16string trim_blanks(const std::u16string& text) {
+  std::size_t b = 0;
+  std::size_t e = text.size();
+  while (b < e && is_blank(text[b])) ++b;
+  while (e > b && is_blank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+// A raw line break would split one line of the file into two: store each as "##", the form that
+// the launcher reads back as a line break. Unpaired surrogates become U+FFFD, as written to disk.
+std::u16string storable(const std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      out.append(u"##");
+    } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      out.push_back(c);
+      out.push_back(text[++i]);
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      out.push_back(char16_t(0xFFFD));
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+// A key is stored as the file reads it back: no blanks around it. A key the format cannot hold
+// (one with "=", or one that would read as a header or comment) is refused.
+bool storable_key(const std::u16string& key, std::u16string& out) {
+  out = trim_blanks(storable(key));
+  if (out.find(u'=') != std::u16string::npos) return false;
+  return out.empty() || (out[0] != u'[' && out[0] != u';');
+}
+
+std::u16string storable_value(const std::u16string& value) {
+  std::u16string out = storable(value);
+  std::size_t b = 0;
+  while (b < out.size() && is_blank(out[b])) ++b;  // the file never keeps leading blanks of a value
+  return out.erase(0, b);
+}
+
+void close_file() {
+  if (!state.open) return;
+  store_file file = state.file;
+  if (file.handle != 0) ops().release(file);
+  // A file that exists but could not be read must never be replaced by what we hold.
+  if (state.changed && file.mode != store_mode::unopenable) {
+    store_save(ops(), state.path, settings_serialize(state.model));
+  }
+  reset_state();
+}
+
+}  // namespace
+
+void rt_settings_start() { reset_state(); }
+
+void rt_settings_end() { close_file(); }
+
+void rt_settings_use_store(const store_ops* store) { state.ops = store; }
+
+int rt_settings_open(const std::u16string& path, int /*layout: only 2 is used*/) {
+  close_file();
+  reset_state();
+  state.open = true;
+  state.path = path;
+  std::string bytes;
+  state.file = ops().open_and_read(path, bytes);
+  const bool readable = state.file.mode == store_mode::read_write || state.file.mode == store_mode::read_only;
+  if (readable) settings_parse(state.model, bytes.data(), bytes.size());
+  return readable ? 1 : 0;
+}
+
+int rt_settings_select_group(const std::u16string& name) {
+  if (!state.open) return 0;
+  if (name.empty()) {
+    state.current = 0;
+    state.pending = false;
+    state.pending_name.clear();
+    rewind_cursor();
+    return 1;
+  }
+  const std::size_t g = settings_find_group(state.model, name);
+  if (g == settings_none) {
+    state.pending = true;
+    state.pending_name = name;
+    return 0;
+  }
+  state.current = g;
+  state.pending = false;
+  state.pending_name.clear();
+  rewind_cursor();
+  return 1;
+}
+
+std::u16string rt_settings_read_string(const std::u16string& key, const std::u16string& fallback) {
+  if (!state.open || state.pending) return fallback;
+  settings_group& group = state.model.groups[state.current];
+  const std::size_t i = settings_find_entry(group, key);
+  return i == settings_none ? fallback : trim_blanks(group.lines[i].value);
+}
+
+void rt_settings_write_string(const std::u16string& key, const std::u16string& value) {
+  if (!state.open) return;
+  std::u16string k;
+  if (!storable_key(key, k)) return;
+  if (state.pending) {
+    const std::u16string name = storable(state.pending_name);
+    if (name.find(u']') != std::u16string::npos) return;  // would not read back as this name
+    state.current = settings_append_group(state.model, name);
+    state.pending = false;
+    state.pending_name.clear();
+    rewind_cursor();
+  }
+  settings_group& group = state.model.groups[state.current];
+  const std::size_t i = settings_find_entry(group, k);
+  if (i == settings_none) {
+    settings_append_entry(group, k, storable_value(value));
+  } else {
+    group.lines[i].key = k;
+    group.lines[i].value = storable_value(value);
+  }
+  state.changed = true;
+}
+
+void rt_settings_remove_key(const std::u16string& key) {
+  if (!state.open || state.pending) return;
+  settings_group& group = state.model.groups[state.current];
+  const std::size_t i = settings_find_entry(group, key);
+  if (i == settings_none) return;
+  settings_remove_entry_at(group, i);
+  // Keep the cursor on the same following entry: it now sits one place earlier.
+  if (state.cursor > i || (state.cursor == i && state.at_entry)) {
+    if (state.cursor == i) state.at_entry = false;
+    else --state.cursor;
+  }
+  state.changed = true;
+}
+
+void rt_settings_remove_group(const std::u16string& name) {
+  if (!state.open) return;
+  const std::size_t g = name.empty() ? settings_none : settings_find_group(state.model, name);
+  if (g == settings_none) return;
+  settings_remove_group_at(state.model, g);
+  if (state.current == g) {
+    state.current = 0;
+    rewind_cursor();
+  } else if (state.current > g) {
+    --state.current;
+  }
+  state.changed = true;
+}
+
+int rt_settings_entries_rewind() {
+  if (!state.open || state.pending) return 0;
+  rewind_cursor();
+  return 1;
+}
+
+int rt_settings_next_entry() {
+  if (!state.open || state.pending) return 0;
+  const auto& lines = state.model.groups[state.current].lines;
+  std::size_t i = state.at_entry ? state.cursor + 1 : state.cursor;
+  while (i < lines.size() && lines[i].comment) ++i;
+  if (i >= lines.size()) {
+    state.cursor = lines.size();
+    state.at_entry = false;
+    return 0;
+  }
+  state.cursor = i;
+  state.at_entry = true;
+  return 1;
+}
+
+std::u16string rt_settings_entry_value() {
+  if (!state.open || state.pending || !state.at_entry) return {};
+  return trim_blanks(state.model.groups[state.current].lines[state.cursor].value);
+}
+
+std::u16string rt_settings_entry_key() {
+  if (!state.open || state.pending || !state.at_entry) return {};
+  return state.model.groups[state.current].lines[state.cursor].key;
+}
+
+void rt_settings_close() { close_file(); }
