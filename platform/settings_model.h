@@ -44,3 +44,6 @@ std::size_t settings_append_group(settings_model& model, const std::u16string& n
 void settings_remove_group_at(settings_model& model, std::size_t index);
 void settings_append_entry(settings_group& group, const std::u16string& key, const std::u16string& value);
 void settings_remove_entry_at(settings_group& group, std::size_t index);
+
+// The model of the file the service holds open; null when none is open. For checks and tools.
+const settings_model* settings_open_model();

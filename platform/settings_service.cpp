@@ -232,3 +232,5 @@ std::u16string rt_settings_entry_key() {
 }
 
 void rt_settings_close() { close_file(); }
+
+const settings_model* settings_open_model() { return state.open ? &state.model : nullptr; }

@@ -1,0 +1,45 @@
+# One entry point for building and testing on a Debian 12 machine. `make test` installs what it
+# needs, builds the three configurations and runs every test in one ctest run.
+JOBS ?= $(shell nproc)
+PRESETS := native win64 win32
+FUZZ_SECONDS ?= 600
+
+.PHONY: all test build packages deps configure bench fuzz run clean
+
+all: build
+
+packages:
+	@scripts/install-packages.sh
+
+deps: packages
+	@scripts/build-win-deps.sh
+
+configure: deps
+	@mkdir -p build
+	@for p in $(PRESETS); do cmake --preset $$p >build/configure-$$p.log 2>&1 || { cat build/configure-$$p.log; exit 1; }; done
+
+build: configure
+	@for p in $(PRESETS); do echo "== building $$p"; cmake --build --preset $$p -j $(JOBS) || exit 1; done
+
+# One ctest run over all three build trees, so native and Windows results end in one summary.
+build/CTestTestfile.cmake:
+	@mkdir -p build
+	@printf 'subdirs("native" "win64" "win32")\n' > $@
+
+test: build build/CTestTestfile.cmake
+	@ctest --test-dir build -j $(JOBS) --output-on-failure
+
+bench: build
+	build/native/bench/bench_settings
+	scripts/wine-run.sh build/win64/bench/bench_settings.exe
+
+fuzz: build
+	cd build/native/fuzz && ./fuzz_settings -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=1024 \
+	  corpus-settings ../../../fuzz/corpus/settings
+
+run:
+	@echo "The launcher's main window is not built yet: 'make run' comes with it." >&2
+	@exit 1
+
+clean:
+	rm -rf build

@@ -1,0 +1,121 @@
+// Arbitrary bytes as a settings file: read, a few operations, write, read back. The model read back
+// must equal the model written, and nothing may crash or trip a sanitizer.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "file_store.h"
+#include "settings_file.h"
+#include "settings_model.h"
+#include "utf.h"
+
+namespace {
+
+// An in-memory back end: one file, no disk.
+std::string disk;
+bool disk_exists = true;
+
+store_file memory_open(const std::u16string&, std::string& bytes) {
+  if (!disk_exists) return {store_mode::missing, 0};
+  bytes = disk;
+  return {store_mode::read_write, 1};
+}
+void memory_release(store_file&) {}
+std::string pending_write;
+std::intptr_t memory_temp_create(const std::u16string&, std::u16string& temp) {
+  temp = u"temp";
+  pending_write.clear();
+  return 2;
+}
+bool memory_write(std::intptr_t, const char* data, std::size_t size) {
+  pending_write.append(data, size);
+  return true;
+}
+bool memory_ok(std::intptr_t) { return true; }
+replace_result memory_replace(const std::u16string&, const std::u16string&) {
+  disk = pending_write;
+  disk_exists = true;
+  return replace_result::done;
+}
+void memory_remove(const std::u16string&) {}
+void memory_pause(int) {}
+
+const store_ops memory_ops = {memory_open, memory_release, memory_temp_create, memory_write, memory_ok,
+                              memory_ok,   memory_replace, memory_remove,      memory_pause};
+
+bool same_model(const settings_model& a, const settings_model& b) {
+  // An empty top part and no top part are the same file.
+  if (a.groups.size() != b.groups.size()) return false;
+  for (std::size_t g = 0; g < a.groups.size(); ++g) {
+    const settings_group& x = a.groups[g];
+    const settings_group& y = b.groups[g];
+    if (x.name != y.name || x.header != y.header || x.lines.size() != y.lines.size()) return false;
+    for (std::size_t i = 0; i < x.lines.size(); ++i) {
+      const settings_line& l = x.lines[i];
+      const settings_line& m = y.lines[i];
+      if (l.key != m.key || l.value != m.value || l.comment != m.comment) return false;
+    }
+  }
+  return true;
+}
+
+// Operations are read from the front of the input: an op byte, then short texts.
+struct reader {
+  const std::uint8_t* p;
+  std::size_t n;
+  std::uint8_t byte() {
+    if (n == 0) return 0;
+    --n;
+    return *p++;
+  }
+  std::u16string text() {
+    std::size_t len = byte() % 12;
+    if (len > n) len = n;
+    std::u16string t = utf8_to_utf16(std::string_view(reinterpret_cast<const char*>(p), len));
+    p += len;
+    n -= len;
+    return t;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  rt_settings_use_store(&memory_ops);
+  reader in{data, size};
+  const int op_count = in.byte() % 8;
+  const std::size_t ops_start = size - in.n;
+  // Ops take at most a quarter of the input; the rest is the file.
+  const std::size_t ops_len = std::min(in.n, static_cast<std::size_t>(op_count) * 16);
+  reader ops{data + ops_start, ops_len};
+  disk.assign(reinterpret_cast<const char*>(data + ops_start + ops_len), size - ops_start - ops_len);
+  disk_exists = (op_count & 1) == 0 || !disk.empty();
+
+  rt_settings_start();
+  rt_settings_open(u"QOR.dat", 2);
+  rt_settings_write_string(u"touched", u"1");  // always a change, so the file is written
+  for (int i = 0; i < op_count; ++i) {
+    switch (ops.byte() % 7) {
+      case 0: rt_settings_select_group(ops.text()); break;
+      case 1: { std::u16string k = ops.text(); rt_settings_write_string(k, ops.text()); break; }
+      case 2: rt_settings_remove_key(ops.text()); break;
+      case 3: rt_settings_remove_group(ops.text()); break;
+      case 4: rt_settings_read_string(ops.text(), u"-"); break;
+      case 5: rt_settings_entries_rewind(); while (rt_settings_next_entry()) rt_settings_entry_value(); break;
+      default: rt_settings_next_entry(); rt_settings_entry_key(); break;
+    }
+  }
+  const settings_model written = *settings_open_model();
+  rt_settings_close();
+
+  rt_settings_open(u"QOR.dat", 2);
+  if (!same_model(written, *settings_open_model())) std::abort();
+  // A second write of the read-back file gives the same bytes.
+  const std::string first = disk;
+  rt_settings_write_string(u"touched", u"1");
+  rt_settings_close();
+  if (disk != first) std::abort();
+  rt_settings_end();
+  return 0;
+}
