@@ -106,10 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       default: rt_settings_next_entry(); rt_settings_entry_key(); break;
     }
   }
+  settings_decode_all(*settings_open_model());
   const settings_model written = *settings_open_model();
   rt_settings_close();
 
   rt_settings_open(u"QOR.dat", 2);
+  settings_decode_all(*settings_open_model());
   if (!same_model(written, *settings_open_model())) std::abort();
   // A second write of the read-back file gives the same bytes.
   const std::string first = disk;

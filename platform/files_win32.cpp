@@ -120,6 +120,7 @@ void start_writing(text_file& f) {
   }
   f.start = f.end = 0;
   f.drained = false;
+  f.line = {};
   f.writing = true;
 }
 

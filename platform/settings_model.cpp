@@ -10,79 +10,168 @@ namespace {
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 inline bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
+const char bom[] = "\xEF\xBB\xBF";
+
+const char* find_byte(const char* p, const char* end, char c) {
+  const void* hit = std::memchr(p, c, static_cast<std::size_t>(end - p));
+  return hit ? static_cast<const char*>(hit) : end;
+}
+
+// A line ends at CR or LF; memchr finds them far faster than a byte loop.
+const char* line_end_of(const char* p, const char* end) {
+  const char* lf = find_byte(p, end, '\n');
+  return find_byte(p, lf, '\r');
+}
+
+// Calls line(begin, end) for each line of [p, end) that is not empty or blank, with the leading
+// blanks skipped.
+template <typename Line>
+void for_each_line(const char* p, const char* end, Line line) {
+  while (p < end) {
+    while (p < end && (is_line_end(*p) || is_blank(*p))) ++p;
+    if (p == end) break;
+    const char* e = line_end_of(p, end);
+    line(p, e);
+    p = e;
+  }
+}
+
 struct decoder {
   bool utf8;
   std::u16string operator()(const char* begin, const char* end) const {
-    std::u16string out;
-    if (utf8) utf8_append_utf16(out, begin, static_cast<std::size_t>(end - begin));
-    else latin1_append_utf16(out, begin, static_cast<std::size_t>(end - begin));
-    return out;
+    const auto size = static_cast<std::size_t>(end - begin);
+    // Decode into a scratch buffer so each text is allocated once, at its size.
+    thread_local std::u16string scratch;
+    if (scratch.size() < size) scratch.resize(size);
+    const std::size_t n = utf8 ? utf8_decode_to(scratch.data(), begin, size) : latin1_decode_to(scratch.data(), begin, size);
+    return std::u16string(scratch.data(), n);
   }
 };
 
-void parse_line(settings_model& model, const decoder& decode, const char* p, const char* end) {
-  if (*p == '[') {
-    const char* name_end = static_cast<const char*>(std::memchr(p + 1, ']', static_cast<std::size_t>(end - p - 1)));
-    settings_append_group(model, decode(p + 1, name_end ? name_end : end));
-    return;
-  }
-  settings_group& group = model.groups.back();
+settings_line parse_line(const decoder& decode, const char* p, const char* end) {
   if (*p == ';') {
     ++p;
     if (p < end && *p == ' ') ++p;
-    group.lines.push_back({{}, decode(p, end), true});
-    return;
+    return {{}, decode(p, end), true};
   }
-  const char* eq = static_cast<const char*>(std::memchr(p, '=', static_cast<std::size_t>(end - p)));
-  const char* key_end = eq ? eq : end;
+  const char* eq = find_byte(p, end, '=');
+  const char* key_end = eq;
   while (key_end > p && is_blank(key_end[-1])) --key_end;
   const char* value = end;
-  if (eq) {
+  if (eq != end) {
     value = eq + 1;
     while (value < end && is_blank(*value)) ++value;
   }
-  // Appended directly: the index of a group is built only when it is searched.
-  group.lines.push_back({decode(p, key_end), decode(value, end), false});
+  return {decode(p, key_end), decode(value, end), false};
 }
 
-const char bom[] = "\xEF\xBB\xBF";
+void decode_group(const settings_model& model, settings_group& group) {
+  const char* const base = model.raw.data();
+  const decoder decode{model.raw_utf8};
+  for_each_line(base + group.raw_begin, base + group.raw_end,
+                [&](const char* p, const char* e) { group.lines.push_back(parse_line(decode, p, e)); });
+  group.decoded = true;
+}
 
 void append_line_end(std::string& out) { out.append("\r\n", 2); }
+
+// FNV-1a over the folded units of a name.
+std::uint64_t fold_hash(const std::u16string& name) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (char16_t c : name) {
+    h ^= ascii_fold(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool same_name(const std::u16string& a, const std::u16string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (ascii_fold(a[i]) != ascii_fold(b[i])) return false;
+  }
+  return true;
+}
+
+constexpr std::uint32_t key_slot_empty = 0xFFFFFFFFu;
+
+// Puts line i into the table unless an earlier line holds the same key: only the first is found.
+void index_insert(settings_group& group, std::uint32_t i) {
+  const std::size_t mask = group.key_slots.size() - 1;
+  const std::u16string& key = group.lines[i].key;
+  for (std::size_t s = fold_hash(key) & mask;; s = (s + 1) & mask) {
+    const std::uint32_t at = group.key_slots[s];
+    if (at == key_slot_empty) {
+      group.key_slots[s] = i;
+      ++group.key_count;
+      return;
+    }
+    if (same_name(group.lines[at].key, key)) return;
+  }
+}
+
+void build_key_index(settings_group& group) {
+  std::size_t slots = 16;
+  while (slots < group.lines.size() * 2) slots *= 2;
+  group.key_slots.assign(slots, key_slot_empty);
+  group.key_count = 0;
+  for (std::size_t i = 0; i < group.lines.size(); ++i) {
+    if (!group.lines[i].comment) index_insert(group, static_cast<std::uint32_t>(i));
+  }
+  group.indexed = true;
+}
 
 }  // namespace
 
 std::u16string settings_fold(const std::u16string& name) {
   std::u16string folded(name);
-  for (char16_t& c : folded) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-  }
+  for (char16_t& c : folded) c = ascii_fold(c);
   return folded;
 }
 
 void settings_clear(settings_model& model) {
   model.groups.clear();
   model.group_index.clear();
+  model.raw.clear();
+  model.raw_utf8 = false;
   model.groups.emplace_back();  // the top part
 }
 
-void settings_parse(settings_model& model, const char* data, std::size_t size) {
+void settings_parse(settings_model& model, std::string bytes) {
   settings_clear(model);
-  const char* p = data;
-  const char* const end = data + size;
-  const bool utf8 = size >= 3 && std::memcmp(data, bom, 3) == 0;
-  if (utf8) p += 3;
-  const decoder decode{utf8};
-  while (p < end) {
-    while (p < end && (is_line_end(*p) || is_blank(*p))) ++p;
-    if (p == end) break;
-    const char* line_end = p;
-    while (line_end < end && !is_line_end(*line_end)) ++line_end;
-    parse_line(model, decode, p, line_end);
-    p = line_end;
-  }
+  model.raw = std::move(bytes);
+  const char* const data = model.raw.data();
+  const char* const end = data + model.raw.size();
+  model.raw_utf8 = model.raw.size() >= 3 && std::memcmp(data, bom, 3) == 0;
+  const char* const start = model.raw_utf8 ? data + 3 : data;
+  const decoder decode{model.raw_utf8};
+  // Only headers are read now; each group keeps its byte range until it is used.
+  settings_group* current = &model.groups.back();
+  current->decoded = false;
+  current->raw_begin = static_cast<std::size_t>(start - data);
+  for_each_line(start, end, [&](const char* p, const char* e) {
+    if (*p != '[') return;
+    current->raw_end = static_cast<std::size_t>(p - data);
+    const char* name_end = find_byte(p + 1, e, ']');
+    current = &model.groups[settings_append_group(model, decode(p + 1, name_end))];
+    current->decoded = false;
+    current->raw_begin = static_cast<std::size_t>(e - data);
+  });
+  current->raw_end = model.raw.size();
 }
 
-std::string settings_serialize(const settings_model& model) {
+settings_group& settings_group_at(settings_model& model, std::size_t index) {
+  settings_group& group = model.groups[index];
+  if (!group.decoded) decode_group(model, group);
+  return group;
+}
+
+void settings_decode_all(settings_model& model) {
+  for (std::size_t i = 0; i < model.groups.size(); ++i) settings_group_at(model, i);
+}
+
+std::string settings_serialize(settings_model& model) {
+  settings_decode_all(model);
   std::size_t estimate = 8;
   for (const settings_group& g : model.groups) {
     estimate += g.name.size() * 3 + 8;
@@ -121,34 +210,16 @@ std::size_t settings_find_group(const settings_model& model, const std::u16strin
   return it == model.group_index.end() ? settings_none : it->second;
 }
 
-namespace {
-
-void build_key_index(settings_group& group) {
-  group.key_index.clear();
-  group.key_index.reserve(group.lines.size());
-  for (std::size_t i = 0; i < group.lines.size(); ++i) {
-    const settings_line& l = group.lines[i];
-    if (!l.comment) group.key_index.emplace(settings_fold(l.key), static_cast<std::uint32_t>(i));
-  }
-  group.indexed = true;
-}
-
-bool same_name(const std::u16string& a, const std::u16string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (ascii_fold(a[i]) != ascii_fold(b[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::size_t settings_find_entry(settings_group& group, const std::u16string& key) {
   // One search of a group walks it; a second one pays for an index that serves every later one.
   if (!group.indexed && group.searches++ > 0) build_key_index(group);
   if (group.indexed) {
-    const auto it = group.key_index.find(settings_fold(key));
-    return it == group.key_index.end() ? settings_none : it->second;
+    const std::size_t mask = group.key_slots.size() - 1;
+    for (std::size_t s = fold_hash(key) & mask;; s = (s + 1) & mask) {
+      const std::uint32_t at = group.key_slots[s];
+      if (at == key_slot_empty) return settings_none;
+      if (same_name(group.lines[at].key, key)) return at;
+    }
   }
   for (std::size_t i = 0; i < group.lines.size(); ++i) {
     const settings_line& l = group.lines[i];
@@ -175,12 +246,18 @@ void settings_remove_group_at(settings_model& model, std::size_t index) {
 
 void settings_append_entry(settings_group& group, const std::u16string& key, const std::u16string& value) {
   group.lines.push_back({key, value, false});
-  if (group.indexed) group.key_index.emplace(settings_fold(key), static_cast<std::uint32_t>(group.lines.size() - 1));
+  if (!group.indexed) return;
+  if ((group.key_count + 1) * 2 > group.key_slots.size()) {
+    build_key_index(group);
+  } else {
+    index_insert(group, static_cast<std::uint32_t>(group.lines.size() - 1));
+  }
 }
 
 void settings_remove_entry_at(settings_group& group, std::size_t index) {
   group.lines.erase(group.lines.begin() + static_cast<std::ptrdiff_t>(index));
   // A later duplicate of the key, and every entry after it, has moved: index again when next searched.
   group.indexed = false;
-  group.key_index.clear();
+  group.key_slots.clear();
+  group.key_count = 0;
 }

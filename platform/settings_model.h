@@ -1,7 +1,9 @@
 #pragma once
 // The settings file in memory: groups of comment and entry lines, read from and written to bytes.
-// groups[0] is the top part (the lines before the first header). Lookups go through indexes that
-// hold the first group of a name and the first entry of a key, as only those are ever found.
+// groups[0] is the top part (the lines before the first header). Opening only finds the group
+// headers; a group's lines are decoded the first time it is used, so an operation pays for the
+// groups it touches. Lookups go through indexes that hold the first group of a name and the first
+// entry of a key, as only those are ever found.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,8 +20,14 @@ struct settings_group {
   std::u16string name;
   bool header = false;  // false only for the top part
   std::vector<settings_line> lines;
-  // Folded key -> index of its first entry in lines; built once a group is searched twice.
-  std::unordered_map<std::u16string, std::uint32_t> key_index;
+  // Until decoded, the lines are the bytes [raw_begin, raw_end) of settings_model::raw.
+  bool decoded = true;
+  std::size_t raw_begin = 0;
+  std::size_t raw_end = 0;
+  // Open-addressing table of line indexes (key_slot_empty where free), hashed on the folded key;
+  // built once a group is searched twice.
+  std::vector<std::uint32_t> key_slots;
+  std::size_t key_count = 0;
   bool indexed = false;
   std::uint32_t searches = 0;
 };
@@ -27,6 +35,8 @@ struct settings_group {
 struct settings_model {
   std::vector<settings_group> groups;
   std::unordered_map<std::u16string, std::size_t> group_index;  // folded name -> first group
+  std::string raw;  // the file's bytes, for groups not yet decoded
+  bool raw_utf8 = false;
 };
 
 constexpr std::size_t settings_none = static_cast<std::size_t>(-1);
@@ -35,8 +45,12 @@ constexpr std::size_t settings_none = static_cast<std::size_t>(-1);
 std::u16string settings_fold(const std::u16string& name);
 
 void settings_clear(settings_model& model);
-void settings_parse(settings_model& model, const char* data, std::size_t size);
-std::string settings_serialize(const settings_model& model);
+void settings_parse(settings_model& model, std::string bytes);
+std::string settings_serialize(settings_model& model);
+
+// The group with its lines decoded.
+settings_group& settings_group_at(settings_model& model, std::size_t index);
+void settings_decode_all(settings_model& model);
 
 std::size_t settings_find_group(const settings_model& model, const std::u16string& name);
 std::size_t settings_find_entry(settings_group& group, const std::u16string& key);
@@ -46,4 +60,4 @@ void settings_append_entry(settings_group& group, const std::u16string& key, con
 void settings_remove_entry_at(settings_group& group, std::size_t index);
 
 // The model of the file the service holds open; null when none is open. For checks and tools.
-const settings_model* settings_open_model();
+settings_model* settings_open_model();

@@ -1,5 +1,7 @@
 #include "settings_file.h"
 
+#include <utility>
+
 #include "file_store.h"
 #include "settings_model.h"
 
@@ -116,7 +118,7 @@ int rt_settings_open(const std::u16string& path, int /*layout: only 2 is used*/)
   std::string bytes;
   state.file = ops().open_and_read(path, bytes);
   const bool readable = state.file.mode == store_mode::read_write || state.file.mode == store_mode::read_only;
-  if (readable) settings_parse(state.model, bytes.data(), bytes.size());
+  if (readable) settings_parse(state.model, std::move(bytes));
   return readable ? 1 : 0;
 }
 
@@ -144,7 +146,7 @@ int rt_settings_select_group(const std::u16string& name) {
 
 std::u16string rt_settings_read_string(const std::u16string& key, const std::u16string& fallback) {
   if (!state.open || state.pending) return fallback;
-  settings_group& group = state.model.groups[state.current];
+  settings_group& group = settings_group_at(state.model, state.current);
   const std::size_t i = settings_find_entry(group, key);
   return i == settings_none ? fallback : trim_blanks(group.lines[i].value);
 }
@@ -161,7 +163,7 @@ void rt_settings_write_string(const std::u16string& key, const std::u16string& v
     state.pending_name.clear();
     rewind_cursor();
   }
-  settings_group& group = state.model.groups[state.current];
+  settings_group& group = settings_group_at(state.model, state.current);
   const std::size_t i = settings_find_entry(group, k);
   if (i == settings_none) {
     settings_append_entry(group, k, storable_value(value));
@@ -174,7 +176,7 @@ void rt_settings_write_string(const std::u16string& key, const std::u16string& v
 
 void rt_settings_remove_key(const std::u16string& key) {
   if (!state.open || state.pending) return;
-  settings_group& group = state.model.groups[state.current];
+  settings_group& group = settings_group_at(state.model, state.current);
   const std::size_t i = settings_find_entry(group, key);
   if (i == settings_none) return;
   settings_remove_entry_at(group, i);
@@ -208,7 +210,7 @@ int rt_settings_entries_rewind() {
 
 int rt_settings_next_entry() {
   if (!state.open || state.pending) return 0;
-  const auto& lines = state.model.groups[state.current].lines;
+  const auto& lines = settings_group_at(state.model, state.current).lines;
   std::size_t i = state.at_entry ? state.cursor + 1 : state.cursor;
   while (i < lines.size() && lines[i].comment) ++i;
   if (i >= lines.size()) {
@@ -223,14 +225,14 @@ int rt_settings_next_entry() {
 
 std::u16string rt_settings_entry_value() {
   if (!state.open || state.pending || !state.at_entry) return {};
-  return trim_blanks(state.model.groups[state.current].lines[state.cursor].value);
+  return trim_blanks(settings_group_at(state.model, state.current).lines[state.cursor].value);
 }
 
 std::u16string rt_settings_entry_key() {
   if (!state.open || state.pending || !state.at_entry) return {};
-  return state.model.groups[state.current].lines[state.cursor].key;
+  return settings_group_at(state.model, state.current).lines[state.cursor].key;
 }
 
 void rt_settings_close() { close_file(); }
 
-const settings_model* settings_open_model() { return state.open ? &state.model : nullptr; }
+settings_model* settings_open_model() { return state.open ? &state.model : nullptr; }

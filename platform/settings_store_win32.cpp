@@ -110,10 +110,10 @@ bool temp_write(std::intptr_t handle, const char* data, std::size_t size) {
 bool temp_flush(std::intptr_t handle) { return FlushFileBuffers(to_native(handle)) != 0; }
 bool temp_close(std::intptr_t handle) { return CloseHandle(to_native(handle)) != 0; }
 
-// Whether another handle holds the file so that it cannot be replaced now.
+// Whether another handle has the file open, which bars replacing it even when that handle shares
+// deletion (a virus scanner's, say): then it is worth waiting.
 bool held_elsewhere(const std::wstring& name) {
-  HANDLE probe = CreateFileW(name.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE probe = CreateFileW(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (probe != INVALID_HANDLE_VALUE) {
     CloseHandle(probe);
     return false;

@@ -21,5 +21,8 @@ char16_t text_lower_char(char16_t c) {
   if (locale == static_cast<locale_t>(nullptr)) return ascii_fold(c);
   const wint_t lower = towlower_l(static_cast<wint_t>(c), locale);
   // One UTF-16 unit in, one out: a lower form outside the first plane is not taken.
-  return lower <= 0xFFFF ? static_cast<char16_t>(lower) : c;
+  if (lower > 0xFFFF) return c;
+  // Windows lower-cases only pairs that upper-case back: not the Kelvin sign, not U+0130, not the
+  // title-case digraphs (their lower forms belong to other capitals).
+  return towupper_l(lower, locale) == static_cast<wint_t>(c) ? static_cast<char16_t>(lower) : c;
 }

@@ -1,6 +1,7 @@
 #include "utf.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -10,14 +11,23 @@ inline bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 }  // namespace
 
-void utf8_append_utf16(std::u16string& out, const char* data, std::size_t size) {
+std::size_t utf8_decode_to(char16_t* out, const char* data, std::size_t size) {
   const auto* p = reinterpret_cast<const unsigned char*>(data);
   const auto* const end = p + size;
-  // Decoded text is never longer than its bytes: reserve once, then write through a raw pointer.
-  const std::size_t base = out.size();
-  out.resize(base + size);
-  char16_t* o = out.data() + base;
+  char16_t* o = out;
   while (p < end) {
+    // Most text is plain ASCII: take it eight bytes at a time while no byte is 0 or above 127.
+    while (end - p >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      const bool high = (w & 0x8080808080808080ull) != 0;
+      const bool zero = ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0;
+      if (high || zero) break;
+      for (int i = 0; i < 8; ++i) o[i] = p[i];
+      o += 8;
+      p += 8;
+    }
+    if (p == end) break;
     const unsigned char b = *p;
     if (b < 0x80) {
       *o++ = b == 0 ? replacement : static_cast<char16_t>(b);
@@ -58,7 +68,14 @@ void utf8_append_utf16(std::u16string& out, const char* data, std::size_t size) 
       *o++ = static_cast<char16_t>(cp);
     }
   }
-  out.resize(static_cast<std::size_t>(o - out.data()));
+  return static_cast<std::size_t>(o - out);
+}
+
+void utf8_append_utf16(std::u16string& out, const char* data, std::size_t size) {
+  // Decoded text is never longer than its bytes.
+  const std::size_t base = out.size();
+  out.resize(base + size);
+  out.resize(base + utf8_decode_to(out.data() + base, data, size));
 }
 
 std::u16string utf8_to_utf16(std::string_view bytes) {
@@ -107,10 +124,16 @@ std::string utf16_to_utf8(std::u16string_view text) {
   return out;
 }
 
-void latin1_append_utf16(std::u16string& out, const char* data, std::size_t size) {
-  out.reserve(out.size() + size);
+std::size_t latin1_decode_to(char16_t* out, const char* data, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
     const auto b = static_cast<unsigned char>(data[i]);
-    out.push_back(b == 0 ? replacement : static_cast<char16_t>(b));
+    out[i] = b == 0 ? replacement : static_cast<char16_t>(b);
   }
+  return size;
+}
+
+void latin1_append_utf16(std::u16string& out, const char* data, std::size_t size) {
+  const std::size_t base = out.size();
+  out.resize(base + size);
+  latin1_decode_to(out.data() + base, data, size);
 }

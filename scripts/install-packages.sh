@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   googletest libbenchmark-dev
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix nasm libz-mingw-w64-dev
-  wine wine64 xvfb xauth xdotool x11-utils imagemagick fonts-liberation
+  wine wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick fonts-liberation
   libpng-dev libjpeg-dev libtiff-dev libopenjp2-7-dev libgif-dev zlib1g-dev
 )
 i386_packages=(wine32:i386)
