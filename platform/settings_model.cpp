@@ -76,13 +76,13 @@ void decode_group(const settings_model& model, settings_group& group) {
 void append_line_end(std::string& out) { out.append("\r\n", 2); }
 
 // FNV-1a over the folded units of a name.
-std::uint64_t fold_hash(const std::u16string& name) {
+std::size_t fold_hash(const std::u16string& name) {
   std::uint64_t h = 1469598103934665603ull;
   for (char16_t c : name) {
     h ^= ascii_fold(c);
     h *= 1099511628211ull;
   }
-  return h;
+  return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
 bool same_name(const std::u16string& a, const std::u16string& b) {
