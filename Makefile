@@ -1,6 +1,9 @@
 # One entry point for building and testing on a Debian 12 machine. `make test` installs what it
 # needs, builds the three configurations and runs every test in one ctest run.
 JOBS ?= $(shell nproc)
+# The caches live below the home folder; a bare environment still has one.
+HOME ?= $(shell getent passwd "$$(id -u)" | cut -d: -f6)
+export HOME
 PRESETS := native win64 win32
 FUZZ_SECONDS ?= 600
 
