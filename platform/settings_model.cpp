@@ -13,14 +13,34 @@ inline bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 const char bom[] = "\xEF\xBB\xBF";
 
 const char* find_byte(const char* p, const char* end, char c) {
-  const void* hit = std::memchr(p, c, static_cast<std::size_t>(end - p));
-  return hit ? static_cast<const char*>(hit) : end;
+  while (p < end && *p != c) ++p;
+  return p;
 }
 
-// A line ends at CR or LF; memchr finds them far faster than a byte loop.
+// True for each byte of w that is zero, as the high bit of that byte.
+inline std::uint64_t zero_bytes(std::uint64_t w) {
+  return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
+}
+
+// A line ends at CR or LF. Opening scans every byte of the file for them, so look at eight bytes
+// at a time (the C library's memchr is byte by byte on some systems).
 const char* line_end_of(const char* p, const char* end) {
-  const char* lf = find_byte(p, end, '\n');
-  return find_byte(p, lf, '\r');
+  constexpr std::uint64_t cr = 0x0D0D0D0D0D0D0D0Dull;
+  constexpr std::uint64_t lf = 0x0A0A0A0A0A0A0A0Aull;
+  while (end - p >= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t hits = zero_bytes(w ^ cr) | zero_bytes(w ^ lf);
+    if (hits != 0) {
+      // The lowest flagged byte is exact; higher ones may be false, so scan from there.
+      for (int i = 0; i < 8; ++i) {
+        if (is_line_end(p[i])) return p + i;
+      }
+    }
+    p += 8;
+  }
+  while (p < end && !is_line_end(*p)) ++p;
+  return p;
 }
 
 // Calls line(begin, end) for each line of [p, end) that is not empty or blank, with the leading

@@ -20,6 +20,9 @@ struct settings_state {
   std::size_t cursor = 0;
   bool at_entry = false;
   const store_ops* ops = nullptr;
+  // The last file's byte buffer, kept for the next open: reading into memory that is already
+  // there saves mapping fresh pages for every operation.
+  std::string spare;
 };
 
 settings_state state;
@@ -27,6 +30,7 @@ settings_state state;
 const store_ops& ops() { return state.ops ? *state.ops : store_system_ops(); }
 
 void reset_state() {
+  if (state.model.raw.capacity() > state.spare.capacity()) state.spare = std::move(state.model.raw);
   state.open = false;
   state.path.clear();
   state.file = {};
@@ -115,7 +119,8 @@ int rt_settings_open(const std::u16string& path, int /*layout: only 2 is used*/)
   reset_state();
   state.open = true;
   state.path = path;
-  std::string bytes;
+  std::string bytes = std::move(state.spare);
+  bytes.clear();
   state.file = ops().open_and_read(path, bytes);
   const bool readable = state.file.mode == store_mode::read_write || state.file.mode == store_mode::read_only;
   if (readable) settings_parse(state.model, std::move(bytes));
