@@ -36,9 +36,9 @@ bench: build
 	build/native/bench/bench_settings
 	scripts/wine-run.sh build/win64/bench/bench_settings.exe
 
+# Every fuzz target for FUZZ_SECONDS, side by side.
 fuzz: build
-	cd build/native/fuzz && ./fuzz_settings -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=1024 \
-	  corpus-settings ../../../fuzz/corpus/settings
+	QOR_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir build/native -R fuzz_ -j $(JOBS) --timeout 0 --output-on-failure
 
 run:
 	@echo "The launcher's main window is not built yet: 'make run' comes with it." >&2

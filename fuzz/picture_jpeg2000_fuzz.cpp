@@ -1,0 +1,6 @@
+// Fuzz target: the JPEG 2000 reader on its own.
+#include "picture_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return fuzz_reader(picture_reader_jpeg2000, data, size);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Decoded pictures and the readers that make them. Portable: bytes of a known length go in, a
+// picture record comes out; the Win32 side turns a record into a DIB section or an icon.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+enum class picture_kind : std::uint8_t { none, icon, bmp, jpeg2000, jpeg, png, tga, tiff, gif };
+
+// Pictures whose decoded size would pass this many pixels (all frames together for GIF) are
+// refused, so hostile headers end in a clean failure instead of a huge allocation.
+constexpr std::uint64_t picture_max_pixels = 100'000'000;
+
+// One frame: width * height pixels, 4 bytes each, rows top-down without padding, so a 32-bit
+// top-down DIB section takes it as one copy. Byte order B, G, R, A with straight (not
+// premultiplied) alpha in 32-bit pictures; in 24-bit pictures the fourth byte is 255.
+struct picture_frame {
+  std::vector<std::uint8_t> pixels;
+  std::uint32_t delay_ms = 0;  // GIF: how long the frame shows; 0 elsewhere
+};
+
+struct picture {
+  picture_kind kind = picture_kind::none;
+  std::uint16_t width = 0;
+  std::uint16_t height = 0;
+  int depth = 0;         // decoded: 24 or 32; for icons the bit count of the colour image (32 for PNG images)
+  int source_depth = 0;  // bits per pixel as the data describes them
+  // Decoded pictures: at least one frame. GIF: every frame, each already composed onto the whole
+  // canvas with the previous frame's disposal applied. Icons: none.
+  std::vector<picture_frame> frames;
+  // Icons and cursors: the chosen image in the form CreateIconFromResourceEx takes (for a cursor
+  // preceded by its two 16-bit hotspot words), and whether it is a cursor (fIcon FALSE).
+  std::vector<std::uint8_t> icon_resource;
+  bool icon_is_cursor = false;
+};
+
+// Decodes data: icon/cursor first, then BMP, then the registered readers in registration order.
+// The first reader whose test accepts the data decodes it; no other is tried after that, even when
+// its decode fails. False (and out emptied) when nothing accepts the data or the decode fails.
+// Every reader stays inside data[0, size).
+bool picture_decode(const std::uint8_t* data, std::size_t size, picture& out);
+
+// For data stored in the program, which comes without a length: the length its own structure
+// gives (PNG up to the end of IEND, JPEG up to EOI, BMP its file-size field, icons the end of the
+// last image), reading no further than max bytes. 0 when the format is not one of these or the
+// structure does not end within max.
+std::size_t picture_data_length(const std::uint8_t* data, std::size_t max);
+
+// The readers after BMP, appended to the list unless already there.
+void rt_image_decoder_jpeg2000_register();
+void rt_image_decoder_jpeg_register();
+void rt_image_decoder_png_register();
+void rt_image_decoder_tga_register();
+void rt_image_decoder_tiff_register();
+void rt_image_decoder_gif_register();
+
+// One reader: a test on the data, and the decode that runs when the test accepts it.
+struct picture_reader {
+  picture_kind kind;
+  bool (*accepts)(const std::uint8_t* data, std::size_t size);
+  bool (*decode)(const std::uint8_t* data, std::size_t size, picture& out);
+};
+
+extern const picture_reader picture_reader_icon;
+extern const picture_reader picture_reader_bmp;
+extern const picture_reader picture_reader_jpeg2000;
+extern const picture_reader picture_reader_jpeg;
+extern const picture_reader picture_reader_png;
+extern const picture_reader picture_reader_tga;
+extern const picture_reader picture_reader_tiff;
+extern const picture_reader picture_reader_gif;
+
+// The registered list. Appends reader unless that same reader is already there.
+void picture_register_reader(const picture_reader& reader);
+std::vector<const picture_reader*> picture_registered_readers();
+void picture_clear_readers();  // empties the list (tests start from a known state)
+
+// For the readers: true when width x height (and that many pixels in all) is a size a picture may
+// have: both 1..65535 and width * height within picture_max_pixels.
+bool picture_size_ok(std::uint64_t width, std::uint64_t height);
+// Sets size, kind and depths and gives out one frame of width * height black pixels (alpha 255).
+// False when the size is not ok; out is then left empty.
+bool picture_start(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
+                   int depth, int source_depth);

@@ -1,0 +1,76 @@
+// The reader list and the decode that walks it.
+#include "picture.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<const picture_reader*>& reader_list() {
+  static std::vector<const picture_reader*> list;
+  return list;
+}
+
+}  // namespace
+
+void picture_register_reader(const picture_reader& reader) {
+  auto& list = reader_list();
+  if (std::find(list.begin(), list.end(), &reader) == list.end()) list.push_back(&reader);
+}
+
+std::vector<const picture_reader*> picture_registered_readers() { return reader_list(); }
+
+void picture_clear_readers() { reader_list().clear(); }
+
+void rt_image_decoder_jpeg2000_register() { picture_register_reader(picture_reader_jpeg2000); }
+void rt_image_decoder_jpeg_register() { picture_register_reader(picture_reader_jpeg); }
+void rt_image_decoder_png_register() { picture_register_reader(picture_reader_png); }
+void rt_image_decoder_tga_register() { picture_register_reader(picture_reader_tga); }
+void rt_image_decoder_tiff_register() { picture_register_reader(picture_reader_tiff); }
+void rt_image_decoder_gif_register() { picture_register_reader(picture_reader_gif); }
+
+bool picture_size_ok(std::uint64_t width, std::uint64_t height) {
+  if (width == 0 || height == 0 || width > 65535 || height > 65535) return false;
+  return width * height <= picture_max_pixels;  // both below 2^16: the product cannot wrap
+}
+
+bool picture_start(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
+                   int depth, int source_depth) {
+  out = picture{};
+  if (!picture_size_ok(width, height)) return false;
+  out.kind = kind;
+  out.width = static_cast<std::uint16_t>(width);
+  out.height = static_cast<std::uint16_t>(height);
+  out.depth = depth;
+  out.source_depth = source_depth;
+  out.frames.resize(1);
+  auto& pixels = out.frames[0].pixels;
+  pixels.assign(static_cast<std::size_t>(width * height * 4), 0);
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  return true;
+}
+
+bool picture_decode(const std::uint8_t* data, std::size_t size, picture& out) {
+  out = picture{};
+  if (data == nullptr || size == 0) return false;
+  const picture_reader* chosen = nullptr;
+  for (const picture_reader* r : {&picture_reader_icon, &picture_reader_bmp}) {
+    if (r->accepts(data, size)) {
+      chosen = r;
+      break;
+    }
+  }
+  if (chosen == nullptr) {
+    for (const picture_reader* r : reader_list()) {
+      if (r->accepts(data, size)) {
+        chosen = r;
+        break;
+      }
+    }
+  }
+  if (chosen == nullptr) return false;
+  if (!chosen->decode(data, size, out)) {
+    out = picture{};
+    return false;
+  }
+  return true;
+}
