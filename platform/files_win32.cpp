@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "files.h"
+#include "numbered.h"
 #include "text_line.h"
 #include "utf.h"
 #include "win_path.h"
@@ -81,19 +81,12 @@ struct text_file {
   text_line_state line;
 };
 
-std::map<int, text_file>& open_files() {
-  static std::map<int, text_file> files;
+numbered_table<text_file>& open_files() {
+  static numbered_table<text_file> files;
   return files;
 }
 
-// Numbers the layer picks for -1 lie far above those a program fixes for itself.
-constexpr int first_picked = 0x40000000;
-
-text_file* find(int number) {
-  auto& files = open_files();
-  const auto it = files.find(number);
-  return it == files.end() ? nullptr : &it->second;
-}
+text_file* find(int number) { return numbered_find(open_files(), number); }
 
 bool write_out(text_file& f) {
   bool ok = true;
@@ -152,23 +145,14 @@ void close_file(text_file& f) {
 }
 
 void close_number(int number) {
-  auto& files = open_files();
-  const auto it = files.find(number);
-  if (it == files.end()) return;
-  close_file(it->second);
-  files.erase(it);
-}
-
-int pick_number() {
-  int number = first_picked;
-  while (find(number) != nullptr) ++number;
-  return number;
+  text_file f;
+  if (numbered_take(open_files(), number, f)) close_file(f);
 }
 
 std::intptr_t attach(int number, HANDLE handle, bool read_only) {
   const bool picked = number == -1;
-  if (picked) number = pick_number();
-  text_file& f = open_files()[number];
+  if (picked) number = numbered_pick(open_files());
+  text_file& f = numbered_put(open_files(), number, text_file{});
   f.handle = handle;
   f.read_only = read_only;
   return picked ? number : reinterpret_cast<std::intptr_t>(handle);
@@ -260,7 +244,7 @@ int rt_file_at_end(int number) {
 void rt_file_close(int number) { close_number(number); }
 
 void rt_files_close_all() {
-  auto& files = open_files();
+  auto& files = open_files().objects;
   for (auto& [number, f] : files) close_file(f);
   files.clear();
 }
