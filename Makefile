@@ -35,6 +35,8 @@ test: build build/CTestTestfile.cmake
 bench: build
 	build/native/bench/bench_settings
 	scripts/wine-run.sh build/win64/bench/bench_settings.exe
+	build/native/bench/bench_pictures
+	scripts/wine-run.sh build/win64/bench/bench_pictures.exe
 
 # Every fuzz target for FUZZ_SECONDS, side by side.
 fuzz: build
