@@ -344,4 +344,36 @@ TEST_F(controls_paint, buttons_and_images_take_no_colours) {
   EXPECT_EQ(after.text, before.text);
 }
 
+// The window's answer to the colour requests of its static controls, as the launcher can give it
+// through the global callback.
+constexpr COLORREF static_back = RGB(155, 255, 255);
+constexpr COLORREF static_text = RGB(0, 128, 0);
+HBRUSH static_brush = nullptr;
+
+std::int64_t answer_statics(HWND, UINT message, WPARAM wparam, LPARAM) {
+  if (message != WM_CTLCOLORSTATIC) return rt_callback_pass_on;
+  SetTextColor(reinterpret_cast<HDC>(wparam), static_text);
+  SetBkColor(reinterpret_cast<HDC>(wparam), static_back);
+  return reinterpret_cast<std::int64_t>(static_brush);
+}
+
+TEST_F(controls_paint, hyperlinks_and_alpha_pictures_lie_on_the_windows_answer_for_static_controls) {
+  pictures p;
+  static_brush = CreateSolidBrush(static_back);
+  rt_window_set_global_callback(answer_statics);
+  HWND link = hwnd_of(rt_hyperlink_control_create_ex(38, 100, 100, 160, 20, u"www.example.org", hover_colour, 0));
+  // Left half fully transparent, right half half-transparent red.
+  const auto half_red = [](int x, int) { return x < 10 ? bgra{0, 0, 0, 0} : bgra{0, 0, 255, 128}; };
+  HWND image = hwnd_of(rt_image_control_create(9, 10, 10, 0, 0, p.keep(alpha_bitmap(20, 10, true, half_red))));
+  repaint(window);
+  const std::vector<COLORREF> pixels = client_pixels(link);
+  EXPECT_TRUE(contains_colour(pixels, static_back));
+  EXPECT_TRUE(contains_colour(pixels, static_text)) << "without a text colour of its own: the window's";
+  EXPECT_EQ(pixel_at(image, 5, 5), static_back);
+  EXPECT_LE(channel_distance(pixel_at(image, 15, 5), blend(RGB(255, 0, 0), 128, static_back)), 3);
+  rt_window_set_global_callback(nullptr);
+  rt_window_services_end();
+  DeleteObject(static_brush);
+}
+
 }  // namespace

@@ -199,4 +199,58 @@ TEST_F(menus, a_popup_choice_arrives_as_a_menu_event_of_its_owner) {
   }
 }
 
+// Clicks the popup's first item with one button, from inside the popup's own loop, and notes where
+// the item showed. A guard closes the popup should the click miss, so that the test cannot hang.
+struct popup_click {
+  HMENU menu = nullptr;
+  bool right = false;
+  RECT first_item{};
+  UINT_PTR guard = 0;
+};
+popup_click clicking;
+
+VOID CALLBACK end_popup(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  EndMenu();
+}
+
+VOID CALLBACK click_in_popup(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  GetMenuItemRect(nullptr, clicking.menu, 0, &clicking.first_item);
+  const RECT& r = clicking.first_item;
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  INPUT press[2]{};
+  press[0].type = press[1].type = INPUT_MOUSE;
+  press[0].mi.dwFlags = clicking.right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+  press[1].mi.dwFlags = clicking.right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+  SendInput(2, press, sizeof(INPUT));
+  clicking.guard = SetTimer(nullptr, 0, 3000, end_popup);
+}
+
+TEST_F(menus, a_popup_shows_at_its_point_and_either_mouse_button_chooses) {
+  rt_window_open(4, 100, 100, 400, 300, u"QOR", 0xCA0000);
+  HWND owner = rt_window_handle(4);
+  clicking.menu = rt_popup_menu_create(14);
+  rt_menu_add_item(2, u"&Bearbeiten markierten Eintrag\tCtrl+E");
+  rt_menu_add_item(3, u"&Kopieren markierten Eintrag\tCtrl+C");
+  for (bool right : {false, true}) {
+    SCOPED_TRACE(right ? "right button" : "left button");
+    run_loop();
+    clicking.right = right;
+    clicking.first_item = {};
+    SetTimer(nullptr, 0, 50, click_in_popup);
+    rt_popup_menu_show(14, owner, 150, 150);
+    KillTimer(nullptr, clicking.guard);
+    // The first item lies at the upper left corner, inside the popup's frame.
+    EXPECT_GE(clicking.first_item.left, 150);
+    EXPECT_LE(clicking.first_item.left, 160);
+    EXPECT_GE(clicking.first_item.top, 150);
+    EXPECT_LE(clicking.first_item.top, 160);
+    std::vector<int> items;
+    for (const rt_event_record& e : with_code(run_loop().events, rt_event_menu)) items.push_back(e.object);
+    EXPECT_EQ(items, std::vector<int>{2});
+  }
+  SetCursorPos(1200, 1000);
+}
+
 }  // namespace

@@ -302,6 +302,11 @@ TEST_F(window_events, timers_raise_timer_events_until_removed) {
   }
   EXPECT_TRUE(zero && three);
   EXPECT_NE(std::find(seen.raw.begin(), seen.raw.end(), WM_TIMER), seen.raw.end());
+  // Adding a running timer again restarts it with the new interval; the other one runs on.
+  rt_window_add_timer(4, 0, 600000);
+  seen = run_loop(1000, 300);
+  for (const rt_event_record& t : with_code(seen.events, rt_event_timer)) EXPECT_EQ(t.object, 3);
+  EXPECT_FALSE(with_code(seen.events, rt_event_timer).empty());
   rt_window_remove_timer(4, 0);
   rt_window_remove_timer(4, 3);
   rt_window_remove_timer(4, 9);  // never started: nothing happens

@@ -1,5 +1,6 @@
 // Numbered windows: opening with the launcher's flags, inner size, position, numbers, queries.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,19 @@ TEST_F(windows, positions_chosen_by_the_system_or_centred) {
   EXPECT_EQ(rt_window_x(5) + rt_window_width(5, 0) / 2, rt_window_x(3) + rt_window_width(3, 0) / 2);
   EXPECT_EQ(rt_window_y(5) + rt_window_height(5, 0) / 2, rt_window_y(3) + rt_window_height(3, 0) / 2);
   EXPECT_EQ(GetWindow(rt_window_handle(1), GW_OWNER), nullptr);
+  // Mode 0 of the extended queries is the plain one.
+  EXPECT_EQ(rt_window_x_ex(5, 0), rt_window_x(5));
+  EXPECT_EQ(rt_window_y_ex(5, 0), rt_window_y(5));
+}
+
+TEST_F(windows, the_class_gives_double_clicks_an_icon_the_arrow_and_the_button_face) {
+  HWND hwnd = reinterpret_cast<HWND>(rt_window_open(4, 10, 10, 100, 100, u"c", 0xCA0000));
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_NE(GetClassLongPtrW(hwnd, GCL_STYLE) & CS_DBLCLKS, 0u);
+  EXPECT_NE(GetClassLongPtrW(hwnd, GCLP_HICON), 0u);
+  EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrW(hwnd, GCLP_HCURSOR)),
+            LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */));
+  EXPECT_EQ(GetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND), static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
 }
 
 std::int64_t refuse_creation(HWND, UINT message, WPARAM, LPARAM) {
@@ -160,6 +174,7 @@ TEST_F(windows, numbers_replace_pick_and_stay_empty_after_failure) {
 TEST_F(windows, operations_on_empty_numbers_do_nothing) {
   EXPECT_EQ(rt_window_handle(7), nullptr);
   EXPECT_EQ(rt_window_x(7), 0);
+  EXPECT_EQ(rt_window_x_ex(7, 0), 0);
   EXPECT_EQ(rt_window_y_ex(7, 0), 0);
   EXPECT_EQ(rt_window_width(7, 0), 0);
   EXPECT_EQ(rt_window_height(7, 0), 0);
@@ -276,7 +291,14 @@ TEST_F(windows, background_colour_and_erase_around_children) {
   HWND check = CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 100, 10, 50, 20, hwnd,
                                nullptr, nullptr, nullptr);
   HWND hidden = CreateWindowExW(0, L"Edit", L"", WS_CHILD, 200, 10, 50, 20, hwnd, nullptr, nullptr, nullptr);
-  ASSERT_TRUE(edit && check && hidden);
+  HWND group = CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 10, 50, 50, 40, hwnd, nullptr,
+                               nullptr, nullptr);
+  const INITCOMMONCONTROLSEX bars{sizeof bars, ICC_BAR_CLASSES};
+  InitCommonControlsEx(&bars);
+  HWND toolbar = CreateWindowExW(0, TOOLBARCLASSNAMEW, L"",
+                                 WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 100, 50,
+                                 50, 40, hwnd, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(edit && check && hidden && group && toolbar);
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   const COLORREF magenta = RGB(255, 0, 255);
   run_loop();
@@ -285,15 +307,17 @@ TEST_F(windows, background_colour_and_erase_around_children) {
     const char* name;
     std::int64_t colour;
     int around;
-    COLORREF outside, on_edit, on_check, on_hidden;
+    COLORREF outside, on_edit, on_check, on_hidden, on_group, on_toolbar;
   };
+  const COLORREF gold = RGB(230, 174, 51);
+  const COLORREF blue = RGB(12, 23, 243);
   const erase_case cases[] = {
-      {"default", -1, 0, face, face, face, face},
-      {"colour", RGB(230, 174, 51), 0, RGB(230, 174, 51), RGB(230, 174, 51), RGB(230, 174, 51), RGB(230, 174, 51)},
+      {"default", -1, 0, face, face, face, face, face, face},
+      {"colour", gold, 0, gold, gold, gold, gold, gold, gold},
       // The window's own colour wins over erasing around the children.
-      {"colour and around", RGB(12, 23, 243), 1, RGB(12, 23, 243), RGB(12, 23, 243), RGB(12, 23, 243),
-       RGB(12, 23, 243)},
-      {"around children", -1, 1, face, magenta, face, face},
+      {"colour and around", blue, 1, blue, blue, blue, blue, blue, blue},
+      // Check boxes, group boxes and toolbars are drawn over the background: it is filled beneath them.
+      {"around children", -1, 1, face, magenta, face, face, face, face},
   };
   for (const erase_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -304,12 +328,28 @@ TEST_F(windows, background_colour_and_erase_around_children) {
     EXPECT_EQ(probe.at(30, 20), c.on_edit);
     EXPECT_EQ(probe.at(120, 20), c.on_check);
     EXPECT_EQ(probe.at(220, 20), c.on_hidden);
+    EXPECT_EQ(probe.at(35, 70), c.on_group);
+    EXPECT_EQ(probe.at(125, 70), c.on_toolbar);
     // Every erase raises an erase event.
     const auto seen = run_loop(50);
     EXPECT_FALSE(with_code(seen.events, rt_event_erase).empty());
   }
   rt_window_set_color(4, -1);
   EXPECT_EQ(rt_window_background_brush(4), GetSysColorBrush(COLOR_BTNFACE));
+}
+
+TEST_F(windows, a_new_background_colour_erases_and_repaints_the_window) {
+  HWND hwnd = reinterpret_cast<HWND>(rt_window_open(4, 100, 80, 300, 200, u"c", 0xCA0000));
+  run_loop();
+  for (std::int64_t colour : {std::int64_t{RGB(230, 174, 51)}, std::int64_t{RGB(12, 23, 243)}, std::int64_t{-1}}) {
+    SCOPED_TRACE(colour);
+    rt_window_set_color(4, colour);
+    const auto seen = run_loop();
+    EXPECT_FALSE(with_code(seen.events, rt_event_erase).empty());
+    HDC dc = GetDC(hwnd);
+    EXPECT_EQ(GetPixel(dc, 150, 100), colour == -1 ? GetSysColor(COLOR_BTNFACE) : static_cast<COLORREF>(colour));
+    ReleaseDC(hwnd, dc);
+  }
 }
 
 TEST_F(windows, container_is_the_last_window_opened_without_flag_8) {
