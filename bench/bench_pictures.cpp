@@ -56,7 +56,7 @@ std::vector<std::uint8_t> read_file(const fs::path& file) {
 }
 
 // B, G, R, A pixels as a PAM file, which ImageMagick reads with no decoding to speak of.
-void write_pam(const fs::path& file, const std::vector<std::uint8_t>& bgra, int width, int height) {
+void write_pam(const fs::path& file, const picture_bytes& bgra, int width, int height) {
   std::ofstream out(file, std::ios::binary);
   out << "P7\nWIDTH " << width << "\nHEIGHT " << height << "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
   std::vector<std::uint8_t> rgba(bgra.size());
@@ -182,7 +182,7 @@ void resample_against_magick(const std::string& magick, const fs::path& folder, 
     std::printf("(b) the photo could not be decoded\n");
     return;
   }
-  std::vector<std::uint8_t>& pixels = p.frames[0].pixels;
+  picture_bytes& pixels = p.frames[0].pixels;
   for (int y = 0; y < photo_height; ++y)
     for (int x = 0; x < photo_width; ++x) {
       const double dx = (x - photo_width / 2.0) / (photo_width / 2.0), dy = (y - photo_height / 2.0) / (photo_height / 2.0);

@@ -251,7 +251,7 @@ std::intptr_t rt_image_resize(int picture, int width, int height, int mode) {
     const auto dw = static_cast<std::size_t>(width), dh = static_cast<std::size_t>(height);
     for (std::size_t i = 0; i < frames.size(); ++i) {
       frames[i].delay_ms = r->later_frames[i].delay_ms;
-      frames[i].pixels.resize(dw * dh * 4);
+      frames[i].pixels.resize(dw * dh * 4, 0);  // zeroed: the frame type leaves new bytes undefined
       const std::uint8_t* from = r->later_frames[i].pixels.data();
       const auto sw = static_cast<std::size_t>(r->width), sh = static_cast<std::size_t>(r->height);
       const bool ok = mode == rt_image_smooth

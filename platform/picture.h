@@ -3,6 +3,8 @@
 // picture record comes out; the Win32 side turns a record into a DIB section or an icon.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 enum class picture_kind : std::uint8_t { none, icon, bmp, jpeg2000, jpeg, png, tga, tiff, gif };
@@ -11,11 +13,34 @@ enum class picture_kind : std::uint8_t { none, icon, bmp, jpeg2000, jpeg, png, t
 // refused, so hostile headers end in a clean failure instead of a huge allocation.
 constexpr std::uint64_t picture_max_pixels = 100'000'000;
 
+// Frame bytes: a vector whose resize leaves new bytes as they come from the allocator instead of
+// zeroing them, so a reader that writes every byte pays for no fill first. Value-giving calls
+// (assign(n, v), resize(n, v), copies) behave as for any vector.
+template <typename T>
+struct default_init_allocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = default_init_allocator<U>;
+  };
+  default_init_allocator() noexcept = default;
+  template <typename U>
+  default_init_allocator(const default_init_allocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using picture_bytes = std::vector<std::uint8_t, default_init_allocator<std::uint8_t>>;
+
 // One frame: width * height pixels, 4 bytes each, rows top-down without padding, so a 32-bit
 // top-down DIB section takes it as one copy. Byte order B, G, R, A with straight (not
 // premultiplied) alpha in 32-bit pictures; in 24-bit pictures the fourth byte is 255.
 struct picture_frame {
-  std::vector<std::uint8_t> pixels;
+  picture_bytes pixels;
   std::uint32_t delay_ms = 0;  // GIF: how long the frame shows; 0 elsewhere
 };
 
@@ -82,3 +107,7 @@ bool picture_size_ok(std::uint64_t width, std::uint64_t height);
 // False when the size is not ok; out is then left empty.
 bool picture_start(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
                    int depth, int source_depth);
+// The same with the frame's bytes left undefined, for readers that write every byte of every pixel
+// before they report success (and whose failures the caller throws away).
+bool picture_start_for_overwrite(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
+                                 int depth, int source_depth);

@@ -2,6 +2,7 @@
 #include "picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -33,8 +34,8 @@ bool picture_size_ok(std::uint64_t width, std::uint64_t height) {
   return width * height <= picture_max_pixels;  // both below 2^16: the product cannot wrap
 }
 
-bool picture_start(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
-                   int depth, int source_depth) {
+bool picture_start_for_overwrite(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
+                                 int depth, int source_depth) {
   out = picture{};
   if (!picture_size_ok(width, height)) return false;
   out.kind = kind;
@@ -43,9 +44,19 @@ bool picture_start(picture& out, picture_kind kind, std::uint64_t width, std::ui
   out.depth = depth;
   out.source_depth = source_depth;
   out.frames.resize(1);
+  out.frames[0].pixels.resize(static_cast<std::size_t>(width * height * 4));
+  return true;
+}
+
+bool picture_start(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
+                   int depth, int source_depth) {
+  if (!picture_start_for_overwrite(out, kind, width, height, depth, source_depth)) return false;
+  // Black with alpha 255, four bytes at a time.
+  const std::uint8_t black[4] = {0, 0, 0, 255};
+  std::uint32_t word;
+  std::memcpy(&word, black, 4);
   auto& pixels = out.frames[0].pixels;
-  pixels.assign(static_cast<std::size_t>(width * height * 4), 0);
-  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  for (std::size_t i = 0; i < pixels.size(); i += 4) std::memcpy(pixels.data() + i, &word, 4);
   return true;
 }
 

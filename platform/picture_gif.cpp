@@ -43,11 +43,11 @@ struct rect {
 struct gif_state {
   GifFileType* gif = nullptr;
   std::size_t width = 0, height = 0;
-  std::vector<std::uint8_t> canvas;
+  picture_bytes canvas;
   frame_control control;     // from the graphics control extension before the next image
   frame_control previous;    // of the frame last drawn
   rect previous_rect;
-  std::vector<std::uint8_t> before_previous;  // the canvas before that frame, for disposal 3
+  picture_bytes before_previous;  // the canvas before that frame, for disposal 3
   std::uint64_t pixels_stored = 0;
 };
 
@@ -69,7 +69,7 @@ bool read_extension(gif_state& s) {
   return true;
 }
 
-void clear_rect(std::vector<std::uint8_t>& canvas, std::size_t canvas_width, const rect& r) {
+void clear_rect(picture_bytes& canvas, std::size_t canvas_width, const rect& r) {
   for (std::size_t y = r.top; y < r.top + r.height; ++y)
     std::fill_n(canvas.begin() + static_cast<std::ptrdiff_t>((y * canvas_width + r.left) * 4), r.width * 4, 0);
 }

@@ -62,7 +62,7 @@ bool read_rows(jpeg_job& job, std::uint8_t* pixels) {
 }
 
 // C, M, Y, K (inverted) in place to B, G, R, 255.
-void cmyk_to_bgra(std::vector<std::uint8_t>& pixels) {
+void cmyk_to_bgra(picture_bytes& pixels) {
   for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
     unsigned c = pixels[i], m = pixels[i + 1], y = pixels[i + 2], k = pixels[i + 3];
     pixels[i] = static_cast<std::uint8_t>((y * k + 127) / 255);
@@ -74,8 +74,9 @@ void cmyk_to_bgra(std::vector<std::uint8_t>& pixels) {
 
 bool decode_with(jpeg_job& job, const std::uint8_t* d, std::size_t size, picture& out) {
   if (!read_header(job, d, size)) return false;
-  if (!picture_start(out, picture_kind::jpeg, job.cinfo.image_width, job.cinfo.image_height, 24,
-                     job.cmyk ? 32 : 24))
+  // read_rows writes every row or fails; libjpeg itself makes up rows for data that ends early.
+  if (!picture_start_for_overwrite(out, picture_kind::jpeg, job.cinfo.image_width, job.cinfo.image_height, 24,
+                                   job.cmyk ? 32 : 24))
     return false;
   if (!read_rows(job, out.frames[0].pixels.data())) return false;
   if (job.cinfo.output_width != out.width || job.cinfo.output_height != out.height) return false;
@@ -94,6 +95,7 @@ bool jpeg_decode(const std::uint8_t* d, std::size_t size, picture& out) {
   job.err.pub.output_message = on_output;
   if (setjmp(job.err.jump)) {
     jpeg_destroy_decompress(&job.cinfo);
+    out = picture{};
     return false;
   }
   jpeg_create_decompress(&job.cinfo);
@@ -101,6 +103,7 @@ bool jpeg_decode(const std::uint8_t* d, std::size_t size, picture& out) {
   job.cinfo.progress = &job.progress;
   bool ok = decode_with(job, d, size, out);
   jpeg_destroy_decompress(&job.cinfo);
+  if (!ok) out = picture{};  // rows not yet read are undefined
   return ok;
 }
 

@@ -152,7 +152,8 @@ bool decode_with(j2k_job& job, const std::uint8_t* d, std::size_t size, picture&
   if (!components_ok(job.image)) return false;
   const int components = static_cast<int>(job.image->numcomps);
   const int depth = components == 4 ? 32 : 24;
-  if (!picture_start(out, picture_kind::jpeg2000, width, height, depth, depth))
+  // fill writes every pixel, or fails before the first.
+  if (!picture_start_for_overwrite(out, picture_kind::jpeg2000, width, height, depth, depth))
     return false;
   return fill(job.image, out);
 }
@@ -161,6 +162,7 @@ bool jpeg2000_decode(const std::uint8_t* d, std::size_t size, picture& out) {
   j2k_job job;
   bool ok = decode_with(job, d, size, out);
   release(job);
+  if (!ok) out = picture{};
   return ok;
 }
 

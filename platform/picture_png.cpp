@@ -76,8 +76,9 @@ bool decode_with(png_job& job, picture& out) {
   if (!picture_size_ok(width, height)) return false;
   if (!set_transforms(job, alpha)) return false;
   if (png_get_rowbytes(job.png, job.info) != std::size_t{width} * 4) return false;
-  if (!picture_start(out, picture_kind::png, width, height, alpha ? 32 : 24,
-                     source_depth(colour_type, bit_depth, trns)))
+  // png_read_image writes every pixel (an interlaced picture over its passes) or fails.
+  if (!picture_start_for_overwrite(out, picture_kind::png, width, height, alpha ? 32 : 24,
+                                   source_depth(colour_type, bit_depth, trns)))
     return false;
   std::vector<png_bytep> rows(height);
   for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.frames[0].pixels.data() + std::size_t{y} * width * 4;
@@ -95,6 +96,7 @@ bool png_decode(const std::uint8_t* d, std::size_t size, picture& out) {
   job.info = png_create_info_struct(job.png);
   bool ok = job.info != nullptr && decode_with(job, out);
   png_destroy_read_struct(&job.png, &job.info, nullptr);
+  if (!ok) out = picture{};  // rows not yet read are undefined
   return ok;
 }
 

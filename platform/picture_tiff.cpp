@@ -1,10 +1,14 @@
 // TIFF reader (libtiff): the first directory, read through the library's RGBA interface with the
-// first row at the top. The old Deflate (32946) and old-style JPEG (6) compressions are refused.
+// first row at the top and put routines of our own that leave B, G, R, A with straight alpha. The
+// old Deflate (32946) and old-style JPEG (6) compressions are refused.
 // libtiff's warnings are off; its errors go to its default handler (the standard error stream).
 #include "picture.h"
 
 #include <tiffio.h>
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -72,23 +76,138 @@ bool tiff_accepts(const std::uint8_t* d, std::size_t size) {
   return true;
 }
 
-// The RGBA interface gives R, G, B, A in the bytes of each 32-bit value and premultiplies alpha;
-// the picture wants B, G, R, A with straight alpha.
-void raster_to_bgra(std::vector<std::uint8_t>& pixels) {
-  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-    std::uint32_t v;
-    std::memcpy(&v, &pixels[i], 4);
-    unsigned r = TIFFGetR(v), g = TIFFGetG(v), b = TIFFGetB(v), a = TIFFGetA(v);
-    if (a != 0 && a != 255) {
-      r = r * 255 / a > 255 ? 255 : r * 255 / a;
-      g = g * 255 / a > 255 ? 255 : g * 255 / a;
-      b = b * 255 / a > 255 ? 255 : b * 255 / a;
-    }
-    pixels[i] = static_cast<std::uint8_t>(b);
-    pixels[i + 1] = static_cast<std::uint8_t>(g);
-    pixels[i + 2] = static_cast<std::uint8_t>(r);
-    pixels[i + 3] = static_cast<std::uint8_t>(a);
+// 255 * c / a (rounded down, at most 255) as (255 * c * unpremultiply[a]) >> 32: for every
+// 255 * c below 2^16 the reciprocal rounded up gives the exact quotient.
+constexpr std::array<std::uint64_t, 256> make_unpremultiply() {
+  std::array<std::uint64_t, 256> t{};
+  for (std::uint64_t a = 1; a < 256; ++a) t[a] = (std::uint64_t{1} << 32) / a + 1;
+  return t;
+}
+constexpr std::array<std::uint64_t, 256> unpremultiply = make_unpremultiply();
+
+std::uint8_t straight(unsigned c, unsigned a) {
+  std::uint64_t v = (std::uint64_t{c} * 255 * unpremultiply[a]) >> 32;
+  return static_cast<std::uint8_t>(v > 255 ? 255 : v);
+}
+
+// One 32-bit store where the byte order allows it: this runs for every pixel.
+void put_bgra(std::uint8_t* to, unsigned r, unsigned g, unsigned b, unsigned a) {
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint32_t v = b | (g << 8) | (r << 16) | (a << 24);
+    std::memcpy(to, &v, 4);
+  } else {
+    to[0] = static_cast<std::uint8_t>(b);
+    to[1] = static_cast<std::uint8_t>(g);
+    to[2] = static_cast<std::uint8_t>(r);
+    to[3] = static_cast<std::uint8_t>(a);
   }
+}
+
+// Premultiplied R, G, B, A as the library packs them to B, G, R, A with straight alpha.
+void packed_to_bgra(std::uint8_t* px) {
+  std::uint32_t v;
+  std::memcpy(&v, px, 4);
+  unsigned r = TIFFGetR(v), g = TIFFGetG(v), b = TIFFGetB(v), a = TIFFGetA(v);
+  if (a != 0 && a != 255) {
+    r = straight(r, a);
+    g = straight(g, a);
+    b = straight(b, a);
+  }
+  put_bgra(px, r, g, b, a);
+}
+
+// The reader state with the library's own put routines, which the ones below call. The library
+// hands a put routine its TIFFRGBAImage, so that comes first.
+struct bgra_image {
+  TIFFRGBAImage img;
+  tileContigRoutine library_contig;
+  tileSeparateRoutine library_separate;
+};
+
+bgra_image& outer(TIFFRGBAImage* img) { return *reinterpret_cast<bgra_image*>(img); }
+
+// A put routine fills w x h pixels from cp on; after each row it steps w + toskew (which may be
+// negative for bottom-up placement) values on.
+void convert_block(std::uint32_t* cp, std::uint32_t w, std::uint32_t h, std::int32_t toskew) {
+  const std::ptrdiff_t step = std::ptrdiff_t{w} + toskew;
+  for (std::uint32_t y = 0; y < h; ++y, cp += step) {
+    auto* px = reinterpret_cast<std::uint8_t*>(cp);
+    for (std::uint32_t x = 0; x < w; ++x) packed_to_bgra(px + std::size_t{x} * 4);
+  }
+}
+
+// Every other layout: the library's routine, then the block turned while it is still in cache.
+void put_contig_converted(TIFFRGBAImage* img, std::uint32_t* cp, std::uint32_t x, std::uint32_t y, std::uint32_t w,
+                          std::uint32_t h, std::int32_t fromskew, std::int32_t toskew, unsigned char* pp) {
+  outer(img).library_contig(img, cp, x, y, w, h, fromskew, toskew, pp);
+  convert_block(cp, w, h, toskew);
+}
+void put_separate_converted(TIFFRGBAImage* img, std::uint32_t* cp, std::uint32_t x, std::uint32_t y, std::uint32_t w,
+                            std::uint32_t h, std::int32_t fromskew, std::int32_t toskew, unsigned char* r,
+                            unsigned char* g, unsigned char* b, unsigned char* a) {
+  outer(img).library_separate(img, cp, x, y, w, h, fromskew, toskew, r, g, b, a);
+  convert_block(cp, w, h, toskew);
+}
+
+// 8-bit R, G, B (and alpha) samples stored together, the usual case: straight from the samples,
+// so unassociated alpha keeps its colours exactly. fromskew counts pixels, as in the library.
+void put_rgb8_contig(TIFFRGBAImage* img, std::uint32_t* cp, std::uint32_t, std::uint32_t, std::uint32_t w,
+                     std::uint32_t h, std::int32_t fromskew, std::int32_t toskew, unsigned char* pp) {
+  const std::size_t samples = img->samplesperpixel;
+  const std::ptrdiff_t step = std::ptrdiff_t{w} + toskew;
+  const std::ptrdiff_t skip = std::ptrdiff_t{fromskew} * static_cast<std::ptrdiff_t>(samples);
+  const int alpha = img->alpha;
+  for (std::uint32_t y = 0; y < h; ++y, cp += step, pp += skip) {
+    auto* px = reinterpret_cast<std::uint8_t*>(cp);
+    if (alpha == 0 && samples == 3) {  // a constant step the compiler can vectorise
+      for (std::uint32_t x = 0; x < w; ++x, pp += 3) put_bgra(px + std::size_t{x} * 4, pp[0], pp[1], pp[2], 255);
+    } else if (alpha == 0) {
+      for (std::uint32_t x = 0; x < w; ++x, pp += samples) put_bgra(px + std::size_t{x} * 4, pp[0], pp[1], pp[2], 255);
+    } else if (alpha == EXTRASAMPLE_UNASSALPHA) {
+      for (std::uint32_t x = 0; x < w; ++x, pp += samples)
+        put_bgra(px + std::size_t{x} * 4, pp[0], pp[1], pp[2], pp[3]);
+    } else {
+      for (std::uint32_t x = 0; x < w; ++x, pp += samples) {
+        unsigned a = pp[3];
+        if (a == 0 || a == 255)
+          put_bgra(px + std::size_t{x} * 4, pp[0], pp[1], pp[2], a);
+        else
+          put_bgra(px + std::size_t{x} * 4, straight(pp[0], a), straight(pp[1], a), straight(pp[2], a), a);
+      }
+    }
+  }
+}
+
+// Takes the library's put routine unless ours does the same work straight into B, G, R, A.
+void choose_put(bgra_image& b) {
+  TIFFRGBAImage& img = b.img;
+  b.library_contig = img.isContig ? img.put.contig : nullptr;
+  b.library_separate = img.isContig ? nullptr : img.put.separate;
+  const bool rgb8 = img.isContig && img.photometric == PHOTOMETRIC_RGB && img.bitspersample == 8 &&
+                    img.samplesperpixel >= (img.alpha != 0 ? 4 : 3) && img.Map == nullptr;
+  if (rgb8)
+    img.put.contig = put_rgb8_contig;
+  else if (img.isContig)
+    img.put.contig = put_contig_converted;
+  else
+    img.put.separate = put_separate_converted;
+}
+
+// The library's RGBA interface, first row at the top, with put routines that leave B, G, R, A
+// with straight alpha. With stop-on-error the library fails rather than leave rows unwritten.
+bool read_bgra(TIFF* tif, std::uint32_t width, std::uint32_t height, std::uint8_t* pixels) {
+  char message[1024] = {};
+  bgra_image b{};
+  if (!TIFFRGBAImageBegin(&b.img, tif, 1, message)) return false;
+  bool ok = (b.img.isContig ? b.img.put.contig != nullptr : b.img.put.separate != nullptr);
+  if (ok) {
+    choose_put(b);
+    b.img.req_orientation = ORIENTATION_TOPLEFT;
+    // A vector's storage comes from operator new, aligned for 32-bit values.
+    ok = TIFFRGBAImageGet(&b.img, reinterpret_cast<std::uint32_t*>(pixels), width, height) != 0;
+  }
+  TIFFRGBAImageEnd(&b.img);
+  return ok;
 }
 
 bool decode_open(TIFF* tif, picture& out) {
@@ -102,12 +221,10 @@ bool decode_open(TIFF* tif, picture& out) {
   TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
   char message[1024] = {};
   if (!picture_size_ok(width, height) || !TIFFRGBAImageOK(tif, message)) return false;
-  if (!picture_start(out, picture_kind::tiff, width, height, 32, int{bits} * int{samples})) return false;
-  // A vector's storage comes from operator new, aligned for 32-bit values.
-  auto* raster = reinterpret_cast<std::uint32_t*>(out.frames[0].pixels.data());
-  if (!TIFFReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 1)) return false;
-  raster_to_bgra(out.frames[0].pixels);
-  return true;
+  // read_bgra writes every pixel or fails.
+  if (!picture_start_for_overwrite(out, picture_kind::tiff, width, height, 32, int{bits} * int{samples}))
+    return false;
+  return read_bgra(tif, width, height, out.frames[0].pixels.data());
 }
 
 bool tiff_decode(const std::uint8_t* d, std::size_t size, picture& out) {
@@ -117,6 +234,7 @@ bool tiff_decode(const std::uint8_t* d, std::size_t size, picture& out) {
   if (tif == nullptr) return false;
   bool ok = decode_open(tif, out);
   TIFFClose(tif);
+  if (!ok) out = picture{};  // pixels not yet read are undefined
   return ok;
 }
 

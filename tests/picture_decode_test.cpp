@@ -157,6 +157,8 @@ TEST_F(picture_decode_test, tiff_layouts) {
       {"tiff_rgb_strips.tif", k::tiff, 16, 12, 32, 24, 0, standard()},
       {"tiff_rgb_tiles.tif", k::tiff, 16, 12, 32, 24, 0, standard()},
       {"tiff_rgba.tif", k::tiff, 16, 12, 32, 32, 1, with_alpha()},
+      {"tiff_rgba_associated.tif", k::tiff, 16, 12, 32, 32, 1, with_alpha()},  // premultiplied in the file
+      {"tiff_rgba_planar.tif", k::tiff, 16, 12, 32, 32, 1, with_alpha()},      // one plane per sample
       {"tiff_grey.tif", k::tiff, 16, 12, 32, 8, 1, quadrants(grey(0), grey(85), grey(170), grey(255))},
       {"tiff_rgb16.tif", k::tiff, 16, 12, 32, 48, 0, standard()},
       {"tiff_deflate.tif", k::tiff, 16, 12, 32, 24, 0, standard()},
