@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_folder.h"
 #include "bench_report.h"
 #include "bench_timer.h"
 #include "picture.h"
@@ -35,20 +36,6 @@ constexpr int box_width = 212, box_height = 180;
 constexpr int photo_width = 4000, photo_height = 3000;
 constexpr int resample_width = 212, resample_height = 159;  // the photo fitted into the box
 
-struct bench_folder {
-  fs::path path;
-  bench_folder() {
-    std::random_device rd;
-    path = fs::temp_directory_path() / ("qor-bench-pictures-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(path);
-  }
-  ~bench_folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  bench_folder(const bench_folder&) = delete;
-  bench_folder& operator=(const bench_folder&) = delete;
-};
 
 std::vector<std::uint8_t> read_file(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -98,15 +85,6 @@ void print_rows(const std::vector<goal_row>& rows) {
                 r.reference.c_str(), r.reference_s > 0 ? report_time(r.reference_s).c_str() : "", ratio, r.goal.c_str(),
                 r.goal.empty() ? "" : (r.met ? "yes" : "NO"));
   }
-}
-
-void register_readers() {
-  rt_image_decoder_jpeg2000_register();
-  rt_image_decoder_jpeg_register();
-  rt_image_decoder_png_register();
-  rt_image_decoder_tga_register();
-  rt_image_decoder_tiff_register();
-  rt_image_decoder_gif_register();
 }
 
 bool make_pictures(const std::string& magick, const fs::path& folder) {
@@ -289,13 +267,13 @@ void readers_against_libraries(const fs::path& folder, std::vector<goal_row>& ro
 }  // namespace
 
 int main() {
-  register_readers();
+  picture_register_start_up_readers();
   const std::string magick = magick_program();
   if (magick.empty()) {
     std::fprintf(stderr, "ImageMagick's convert was not found (set QOR_BENCH_MAGICK in the Windows build)\n");
     return 1;
   }
-  bench_folder folder;
+  bench_folder folder("qor-bench-pictures-");
   std::printf("bench_pictures: pictures made with %s in %s\n", magick.c_str(), folder.path.string().c_str());
   if (!make_pictures(magick, folder.path)) return 1;
   std::printf("our path: %s\n", picture_path_name().c_str());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_folder.h"
 #include "bench_check.h"
 #include "bench_readers.h"
 #include "bench_report.h"
@@ -32,20 +33,6 @@ constexpr std::size_t profile_lookups = 500;
 constexpr double search_goal_vs_walk = 50;
 constexpr double read_goal_mb_s = 200;
 
-struct bench_folder {
-  fs::path path;
-  bench_folder() {
-    std::random_device rd;
-    path = fs::temp_directory_path() / ("qor-bench-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(path);
-  }
-  ~bench_folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  bench_folder(const bench_folder&) = delete;
-  bench_folder& operator=(const bench_folder&) = delete;
-};
 
 // What every case works on.
 struct bench_setup {
@@ -228,7 +215,7 @@ void print_goals(const bench_setup& s, const report_row& read, const report_row&
 
 int main() {
   rt_settings_start();
-  bench_folder folder;
+  bench_folder folder("qor-bench-");
   bench_setup s;
   s.with_profile = profile_api_present();
   s.project = project_generate(entry_count, project_seed);

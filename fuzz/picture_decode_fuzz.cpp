@@ -3,12 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool registered = [] {
-    rt_image_decoder_jpeg2000_register();
-    rt_image_decoder_jpeg_register();
-    rt_image_decoder_png_register();
-    rt_image_decoder_tga_register();
-    rt_image_decoder_tiff_register();
-    rt_image_decoder_gif_register();
+    picture_register_start_up_readers();
     return true;
   }();
   (void)registered;

@@ -78,6 +78,8 @@ void rt_image_decoder_png_register();
 void rt_image_decoder_tga_register();
 void rt_image_decoder_tiff_register();
 void rt_image_decoder_gif_register();
+// All six in the order start-up registers them: JPEG 2000, JPEG, PNG, TGA, TIFF, GIF.
+void picture_register_start_up_readers();
 
 // One reader: a test on the data, and the decode that runs when the test accepts it.
 struct picture_reader {

@@ -29,6 +29,15 @@ void rt_image_decoder_tga_register() { picture_register_reader(picture_reader_tg
 void rt_image_decoder_tiff_register() { picture_register_reader(picture_reader_tiff); }
 void rt_image_decoder_gif_register() { picture_register_reader(picture_reader_gif); }
 
+void picture_register_start_up_readers() {
+  rt_image_decoder_jpeg2000_register();
+  rt_image_decoder_jpeg_register();
+  rt_image_decoder_png_register();
+  rt_image_decoder_tga_register();
+  rt_image_decoder_tiff_register();
+  rt_image_decoder_gif_register();
+}
+
 bool picture_size_ok(std::uint64_t width, std::uint64_t height) {
   if (width == 0 || height == 0 || width > 65535 || height > 65535) return false;
   return width * height <= picture_max_pixels;  // both below 2^16: the product cannot wrap

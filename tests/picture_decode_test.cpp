@@ -29,12 +29,7 @@ std::vector<std::uint8_t> fixture(const std::string& name) {
 
 void register_all() {
   picture_clear_readers();
-  rt_image_decoder_jpeg2000_register();
-  rt_image_decoder_jpeg_register();
-  rt_image_decoder_png_register();
-  rt_image_decoder_tga_register();
-  rt_image_decoder_tiff_register();
-  rt_image_decoder_gif_register();
+  picture_register_start_up_readers();
 }
 
 bool decode(const std::vector<std::uint8_t>& bytes, picture& out) {

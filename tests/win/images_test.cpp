@@ -80,12 +80,7 @@ std::intptr_t from_bytes(int number, const std::string& bytes) {
 class images_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt_image_decoder_jpeg2000_register();
-    rt_image_decoder_jpeg_register();
-    rt_image_decoder_png_register();
-    rt_image_decoder_tga_register();
-    rt_image_decoder_tiff_register();
-    rt_image_decoder_gif_register();
+    picture_register_start_up_readers();
   }
   void TearDown() override { rt_images_free_all(); }
   temp_folder folder;
