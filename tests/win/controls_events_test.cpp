@@ -39,22 +39,6 @@ HWND make_list(int number) {
   return list;
 }
 
-// A 32 x 32 picture of one colour.
-HBITMAP solid_bitmap(COLORREF colour) {
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
-  HDC dc = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT all{0, 0, 32, 32};
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &all, brush);
-  DeleteObject(brush);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  return bitmap;
-}
-
 TEST_F(controls_events, a_list_click_reaches_the_loop_once_while_the_procedures_run_for_each_report) {
   HWND list = make_list(1);
   click_at(row_on_screen(list, 1));
@@ -277,7 +261,7 @@ struct image_fixture : controls_test {
   HWND image = nullptr;
   void SetUp() override {
     controls_test::SetUp();
-    picture = solid_bitmap(RGB(0, 128, 0));
+    picture = opaque_bitmap(32, 32, RGB(0, 128, 0));
     image = hwnd_of(rt_image_control_create(8, 200, 100, 0, 0, reinterpret_cast<std::intptr_t>(picture)));
     run_loop();
     raised().clear();

@@ -63,6 +63,22 @@ inline std::vector<int> types_of(const std::vector<rt_event_record>& events) {
   return types;
 }
 
+// A picture of one colour without alpha channel (a device bitmap).
+inline HBITMAP opaque_bitmap(int width, int height, COLORREF colour) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, width, height};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return bitmap;
+}
+
 // Runs the loop for a fixed time, also while messages keep coming (a hyperlink polls the mouse).
 inline void pump_for(DWORD ms) {
   const DWORD end = GetTickCount() + ms;

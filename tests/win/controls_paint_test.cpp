@@ -38,22 +38,6 @@ HBITMAP alpha_bitmap(int width, int height, bool top_down, const std::function<b
   return bitmap;
 }
 
-// A picture of one colour without alpha channel (a device bitmap).
-HBITMAP opaque_bitmap(int width, int height, COLORREF colour) {
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HDC dc = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT all{0, 0, width, height};
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &all, brush);
-  DeleteObject(brush);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  return bitmap;
-}
-
 HICON make_icon(int size) {
   HBITMAP colour = opaque_bitmap(size, size, RGB(200, 0, 200));
   HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);

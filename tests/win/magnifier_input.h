@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "real_input.h"
+
 inline void mouse_event_at(POINT p, DWORD flags) {
   SetCursorPos(p.x, p.y);
   INPUT in{};
@@ -23,24 +25,6 @@ inline void right_click_at(POINT p) {
   mouse_event_at(p, MOUSEEVENTF_RIGHTUP);
 }
 
-// Keys pressed in order and released in reverse order.
-inline void press_keys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (WORD key : keys) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key;
-    inputs.push_back(in);
-  }
-  for (auto it = keys.end(); it != keys.begin();) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = *--it;
-    in.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(in);
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
 
 // Puts the pointer there and waits until the system reports it there for a while. Input sent just
 // before (a click through SendInput) may still be under way and put the pointer back where it

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "event_wait.h"
+#include "real_input.h"
 #include "events.h"
 #include "window.h"
 
@@ -59,24 +60,6 @@ inline std::vector<int> codes_of(const std::vector<rt_event_record>& events, int
   return out;
 }
 
-// Real keyboard input through the system, keys pressed in order and released in reverse order.
-inline void press_keys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (WORD key : keys) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key;
-    inputs.push_back(in);
-  }
-  for (auto it = keys.end(); it != keys.begin();) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = *--it;
-    in.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(in);
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
 
 // A key press as posted key messages to the focused window (else the active one), with the modifiers
 // held in the thread's key state while the loop handles them. Runs the loop and returns what it saw.
