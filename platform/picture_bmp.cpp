@@ -1,16 +1,12 @@
 // BMP reader: 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed, RLE8, RLE4 and bit fields,
 // rows bottom-up or top-down. Delivered as 24 bits; an alpha channel of the file is dropped.
+#include "byte_order.h"
 #include "picture.h"
 
 #include <array>
 #include <bit>
 
 namespace {
-
-std::uint32_t le32(const std::uint8_t* p) {
-  return (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
-}
-std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 constexpr std::uint32_t bi_rgb = 0, bi_rle8 = 1, bi_rle4 = 2, bi_bitfields = 3;
 

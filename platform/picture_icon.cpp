@@ -2,19 +2,12 @@
 // (the Win32 side makes the icon). The chosen image is the largest one; among images of the same
 // size the one with the most bits per pixel; among equal ones the first. Only images whose own
 // header is sound and whose data lies wholly inside the file take part.
+#include "byte_order.h"
 #include "picture.h"
 
 #include <cstring>
 
 namespace {
-
-std::uint32_t le32(const std::uint8_t* p) {
-  return (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
-}
-std::uint32_t be32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 struct icon_image {
   std::size_t offset = 0, bytes = 0;

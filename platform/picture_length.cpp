@@ -1,17 +1,10 @@
 // The length of picture data stored in the program, from the format's own structure.
+#include "byte_order.h"
 #include "picture.h"
 
 #include <cstring>
 
 namespace {
-
-std::uint32_t be32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-std::uint32_t le32(const std::uint8_t* p) {
-  return (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
-}
-std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 // Signature, then chunks (length, type, data, CRC) up to and including IEND.
 std::size_t png_length(const std::uint8_t* d, std::size_t max) {

@@ -1,10 +1,9 @@
 // TGA reader: true colour only (types 2 and 10), 16, 24 or 32 bits per pixel. TGA has no
 // signature, so the header fields decide whether the data is TGA.
+#include "byte_order.h"
 #include "picture.h"
 
 namespace {
-
-std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 bool tga_accepts(const std::uint8_t* d, std::size_t size) {
   if (size < 18) return false;
