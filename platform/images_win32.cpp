@@ -82,6 +82,14 @@ void copy_in(const std::uint8_t* pixels, int width, int height, int depth, void*
   }
 }
 
+// The row sink: readers of 24-bit pictures decode straight into the record's bitmap.
+std::uint8_t* bitmap_rows(void* record, std::uint16_t width, std::uint16_t height, std::size_t& stride) {
+  auto& r = *static_cast<image_record*>(record);
+  r.bitmap = new_dib(width, height, 24, r.bits);
+  stride = row_bytes(width, 24);
+  return static_cast<std::uint8_t*>(r.bits);  // nullptr when there is no bitmap
+}
+
 bool make_native(picture& decoded, image_record& r) {
   r.width = decoded.width;
   r.height = decoded.height;
@@ -95,6 +103,7 @@ bool make_native(picture& decoded, image_record& r) {
                                       0x00030000, 0, 0, LR_DEFAULTCOLOR);
     return r.icon != nullptr;
   }
+  if (r.bitmap != nullptr) return true;  // the reader wrote into it
   if (decoded.frames.empty() || (r.depth != 24 && r.depth != 32)) return false;
   r.bitmap = new_dib(r.width, r.height, r.depth, r.bits);
   if (r.bitmap == nullptr) return false;
@@ -115,7 +124,7 @@ std::intptr_t decode_into(int number, const std::uint8_t* data, std::size_t size
   image_record r;
   try {
     picture decoded;
-    if (!picture_decode(data, size, decoded) || !make_native(decoded, r)) {
+    if (!picture_decode(data, size, decoded, {bitmap_rows, &r}) || !make_native(decoded, r)) {
       free_native(r);
       return 0;
     }

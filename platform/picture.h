@@ -65,6 +65,19 @@ struct picture {
 // Every reader stays inside data[0, size).
 bool picture_decode(const std::uint8_t* data, std::size_t size, picture& out);
 
+// Memory of the caller's own (a bitmap's, say) that a reader of 24-bit pictures may write its rows
+// into, B, G, R, three bytes a pixel, instead of making a frame of four bytes a pixel first.
+struct picture_row_sink {
+  // Called at most once, when the size is known: the top row, with stride set to the distance in
+  // bytes from one row to the next (at least width * 3); nullptr when there is no room, which fails
+  // the decode.
+  std::uint8_t* (*rows)(void* context, std::uint16_t width, std::uint16_t height, std::size_t& stride);
+  void* context;
+};
+// The same, with sink taking the rows when the chosen reader can write there: out then has size,
+// kind and depths but no frame. Other readers fill out's frame as above.
+bool picture_decode(const std::uint8_t* data, std::size_t size, picture& out, const picture_row_sink& sink);
+
 // For data stored in the program, which comes without a length: the length its own structure
 // gives (PNG up to the end of IEND, JPEG up to EOI, BMP its file-size field, icons the end of the
 // last image), reading no further than max bytes. 0 when the format is not one of these or the
@@ -86,6 +99,9 @@ struct picture_reader {
   picture_kind kind;
   bool (*accepts)(const std::uint8_t* data, std::size_t size);
   bool (*decode)(const std::uint8_t* data, std::size_t size, picture& out);
+  // Readers of pictures that are always 24 bits may also decode into a row sink.
+  bool (*decode_to_rows)(const std::uint8_t* data, std::size_t size, picture& out,
+                         const picture_row_sink& sink) = nullptr;
 };
 
 extern const picture_reader picture_reader_icon;
@@ -112,4 +128,7 @@ bool picture_start(picture& out, picture_kind kind, std::uint64_t width, std::ui
 // The same with the frame's bytes left undefined, for readers that write every byte of every pixel
 // before they report success (and whose failures the caller throws away).
 bool picture_start_for_overwrite(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
+                                 int depth, int source_depth);
+// And with no frame at all, for readers that write into a row sink.
+bool picture_start_without_frame(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
                                  int depth, int source_depth);

@@ -43,7 +43,7 @@ bool picture_size_ok(std::uint64_t width, std::uint64_t height) {
   return width * height <= picture_max_pixels;  // both below 2^16: the product cannot wrap
 }
 
-bool picture_start_for_overwrite(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
+bool picture_start_without_frame(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
                                  int depth, int source_depth) {
   out = picture{};
   if (!picture_size_ok(width, height)) return false;
@@ -52,6 +52,12 @@ bool picture_start_for_overwrite(picture& out, picture_kind kind, std::uint64_t 
   out.height = static_cast<std::uint16_t>(height);
   out.depth = depth;
   out.source_depth = source_depth;
+  return true;
+}
+
+bool picture_start_for_overwrite(picture& out, picture_kind kind, std::uint64_t width, std::uint64_t height,
+                                 int depth, int source_depth) {
+  if (!picture_start_without_frame(out, kind, width, height, depth, source_depth)) return false;
   out.frames.resize(1);
   out.frames[0].pixels.resize(static_cast<std::size_t>(width * height * 4));
   return true;
@@ -69,7 +75,9 @@ bool picture_start(picture& out, picture_kind kind, std::uint64_t width, std::ui
   return true;
 }
 
-bool picture_decode(const std::uint8_t* data, std::size_t size, picture& out) {
+namespace {
+
+bool decode_with(const std::uint8_t* data, std::size_t size, picture& out, const picture_row_sink* sink) {
   out = picture{};
   if (data == nullptr || size == 0) return false;
   const picture_reader* chosen = nullptr;
@@ -88,9 +96,18 @@ bool picture_decode(const std::uint8_t* data, std::size_t size, picture& out) {
     }
   }
   if (chosen == nullptr) return false;
-  if (!chosen->decode(data, size, out)) {
-    out = picture{};
-    return false;
-  }
-  return true;
+  const bool ok = sink != nullptr && chosen->decode_to_rows != nullptr ? chosen->decode_to_rows(data, size, out, *sink)
+                                                                      : chosen->decode(data, size, out);
+  if (!ok) out = picture{};
+  return ok;
+}
+
+}  // namespace
+
+bool picture_decode(const std::uint8_t* data, std::size_t size, picture& out) {
+  return decode_with(data, size, out, nullptr);
+}
+
+bool picture_decode(const std::uint8_t* data, std::size_t size, picture& out, const picture_row_sink& sink) {
+  return decode_with(data, size, out, &sink);
 }

@@ -1,6 +1,6 @@
-// JPEG reader (libjpeg-turbo, either the 6.2 or the 8 interface): grey, YCbCr and RGB files come
-// out as B, G, R; CMYK and YCCK files go through CMYK, read as Adobe-inverted (each stored colour
-// multiplied by the stored black value).
+// JPEG reader (libjpeg-turbo, either the 6.2 or the 8 interface), into the frame or straight into a
+// row sink: grey, YCbCr and RGB files come out as B, G, R; CMYK and YCCK files go through CMYK, read
+// as Adobe-inverted (each stored colour multiplied by the stored black value).
 #include "picture.h"
 
 #include <climits>
@@ -39,54 +39,80 @@ struct jpeg_job {
   bool cmyk = false;
 };
 
-// The setjmp regions hold only libjpeg calls, so a jump skips no C++ destructor.
+// Where the rows go: width x height pixels from the top row on, stride bytes apart, each pixel
+// B, G, R (3 bytes) or B, G, R, 255 (4 bytes).
+struct row_target {
+  std::uint8_t* top;
+  std::size_t stride;
+  int pixel_bytes;
+  std::uint16_t width, height;
+};
+
+// The setjmp regions hold only libjpeg calls and plain loops, so a jump skips no C++ destructor.
 bool read_header(jpeg_job& job, const std::uint8_t* d, std::size_t size) {
   if (setjmp(job.err.jump)) return false;
   jpeg_mem_src(&job.cinfo, d, static_cast<unsigned long>(size));
   if (jpeg_read_header(&job.cinfo, TRUE) != JPEG_HEADER_OK) return false;
   job.cmyk = job.cinfo.jpeg_color_space == JCS_CMYK || job.cinfo.jpeg_color_space == JCS_YCCK;
-  job.cinfo.out_color_space = job.cmyk ? JCS_CMYK : JCS_EXT_BGRA;
   return true;
 }
 
-bool read_rows(jpeg_job& job, std::uint8_t* pixels) {
+// One row of C, M, Y, K (inverted) to the target's B, G, R (and 255).
+void cmyk_row_to(const std::uint8_t* cmyk, std::uint8_t* to, std::size_t width, int pixel_bytes) {
+  for (std::size_t x = 0; x < width; ++x, cmyk += 4, to += pixel_bytes) {
+    const unsigned c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+    to[0] = static_cast<std::uint8_t>((y * k + 127) / 255);
+    to[1] = static_cast<std::uint8_t>((m * k + 127) / 255);
+    to[2] = static_cast<std::uint8_t>((c * k + 127) / 255);
+    if (pixel_bytes == 4) to[3] = 255;
+  }
+}
+
+// Writes every row or fails; libjpeg itself makes up rows for data that ends early.
+bool read_rows(jpeg_job& job, const row_target& t) {
   if (setjmp(job.err.jump)) return false;
   jpeg_start_decompress(&job.cinfo);
-  if (job.cinfo.output_components != 4) return false;
-  const std::size_t stride = std::size_t{job.cinfo.output_width} * 4;
-  while (job.cinfo.output_scanline < job.cinfo.output_height) {
-    JSAMPROW row = pixels + std::size_t{job.cinfo.output_scanline} * stride;
-    if (jpeg_read_scanlines(&job.cinfo, &row, 1) != 1) return false;
-  }
-  return true;
-}
-
-// C, M, Y, K (inverted) in place to B, G, R, 255.
-void cmyk_to_bgra(picture_bytes& pixels) {
-  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-    unsigned c = pixels[i], m = pixels[i + 1], y = pixels[i + 2], k = pixels[i + 3];
-    pixels[i] = static_cast<std::uint8_t>((y * k + 127) / 255);
-    pixels[i + 1] = static_cast<std::uint8_t>((m * k + 127) / 255);
-    pixels[i + 2] = static_cast<std::uint8_t>((c * k + 127) / 255);
-    pixels[i + 3] = 255;
-  }
-}
-
-bool decode_with(jpeg_job& job, const std::uint8_t* d, std::size_t size, picture& out) {
-  if (!read_header(job, d, size)) return false;
-  // read_rows writes every row or fails; libjpeg itself makes up rows for data that ends early.
-  if (!picture_start_for_overwrite(out, picture_kind::jpeg, job.cinfo.image_width, job.cinfo.image_height, 24,
-                                   job.cmyk ? 32 : 24))
+  if (job.cinfo.output_components != (job.cmyk ? 4 : t.pixel_bytes) || job.cinfo.output_width != t.width ||
+      job.cinfo.output_height != t.height)
     return false;
-  if (!read_rows(job, out.frames[0].pixels.data())) return false;
-  if (job.cinfo.output_width != out.width || job.cinfo.output_height != out.height) return false;
-  if (job.cmyk) cmyk_to_bgra(out.frames[0].pixels);
+  // CMYK goes through one row of libjpeg's own memory, freed with the decoder.
+  JSAMPARRAY cmyk = job.cmyk ? job.cinfo.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&job.cinfo), JPOOL_IMAGE,
+                                                           job.cinfo.output_width * 4, 1)
+                             : nullptr;
+  while (job.cinfo.output_scanline < job.cinfo.output_height) {
+    std::uint8_t* to = t.top + std::size_t{job.cinfo.output_scanline} * t.stride;
+    JSAMPROW row = cmyk != nullptr ? cmyk[0] : to;
+    if (jpeg_read_scanlines(&job.cinfo, &row, 1) != 1) return false;
+    if (cmyk != nullptr) cmyk_row_to(row, to, t.width, t.pixel_bytes);
+  }
   return true;
+}
+
+bool decode_with(jpeg_job& job, const std::uint8_t* d, std::size_t size, picture& out, const picture_row_sink* sink) {
+  if (!read_header(job, d, size)) return false;
+  const std::uint64_t w = job.cinfo.image_width, h = job.cinfo.image_height;
+  const int source_depth = job.cmyk ? 32 : 24;
+  row_target t{};
+  if (sink != nullptr) {
+    if (!picture_start_without_frame(out, picture_kind::jpeg, w, h, 24, source_depth)) return false;
+    t.top = sink->rows(sink->context, out.width, out.height, t.stride);
+    t.pixel_bytes = 3;
+  } else {
+    if (!picture_start_for_overwrite(out, picture_kind::jpeg, w, h, 24, source_depth)) return false;
+    t.top = out.frames[0].pixels.data();
+    t.stride = std::size_t{out.width} * 4;
+    t.pixel_bytes = 4;
+  }
+  if (t.top == nullptr) return false;
+  t.width = out.width;
+  t.height = out.height;
+  job.cinfo.out_color_space = job.cmyk ? JCS_CMYK : t.pixel_bytes == 3 ? JCS_EXT_BGR : JCS_EXT_BGRA;
+  return read_rows(job, t);
 }
 
 bool jpeg_accepts(const std::uint8_t* d, std::size_t size) { return size >= 2 && d[0] == 0xFF && d[1] == 0xD8; }
 
-bool jpeg_decode(const std::uint8_t* d, std::size_t size, picture& out) {
+bool decode(const std::uint8_t* d, std::size_t size, picture& out, const picture_row_sink* sink) {
   if (size > ULONG_MAX) return false;
   jpeg_job job{};
   job.cinfo.err = jpeg_std_error(&job.err.pub);
@@ -101,12 +127,19 @@ bool jpeg_decode(const std::uint8_t* d, std::size_t size, picture& out) {
   jpeg_create_decompress(&job.cinfo);
   job.progress.progress_monitor = on_progress;
   job.cinfo.progress = &job.progress;
-  bool ok = decode_with(job, d, size, out);
+  bool ok = decode_with(job, d, size, out, sink);
   jpeg_destroy_decompress(&job.cinfo);
   if (!ok) out = picture{};  // rows not yet read are undefined
   return ok;
 }
 
+bool jpeg_decode(const std::uint8_t* d, std::size_t size, picture& out) { return decode(d, size, out, nullptr); }
+
+bool jpeg_decode_to_rows(const std::uint8_t* d, std::size_t size, picture& out, const picture_row_sink& sink) {
+  return decode(d, size, out, &sink);
+}
+
 }  // namespace
 
-const picture_reader picture_reader_jpeg = {picture_kind::jpeg, jpeg_accepts, jpeg_decode};
+const picture_reader picture_reader_jpeg = {picture_kind::jpeg, jpeg_accepts, jpeg_decode,
+                                            jpeg_decode_to_rows};

@@ -38,6 +38,7 @@ bool decode(const std::vector<std::uint8_t>& bytes, picture& out) {
 
 struct bgra {
   int b, g, r, a;
+  bool operator==(const bgra&) const = default;
 };
 
 bgra pixel_at(const picture& p, std::size_t frame, int x, int y) {
@@ -132,6 +133,87 @@ TEST_F(picture_decode_test, jpeg_colour_spaces) {
       {"jpeg_named.png", k::jpeg, 16, 12, 24, 24, 8, standard()},
   };
   for (const auto& c : cases) expect_case(c);
+}
+
+// The JPEG with the width in its frame header set to width: libjpeg then crops the columns past it.
+std::vector<std::uint8_t> with_jpeg_width(std::vector<std::uint8_t> jpeg, std::uint16_t width) {
+  for (std::size_t i = 2; i + 8 < jpeg.size(); i += 2 + std::size_t(jpeg[i + 2] << 8 | jpeg[i + 3])) {
+    if (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2) {  // baseline or progressive frame header
+      jpeg[i + 7] = std::uint8_t(width >> 8);
+      jpeg[i + 8] = std::uint8_t(width & 0xFF);
+      break;
+    }
+  }
+  return jpeg;
+}
+
+// A row sink over a buffer of exactly its rows (so the sanitizers see any write past them), each row
+// 5 bytes longer than its pixels; the bytes around the pixels are 0xA5.
+struct test_sink {
+  std::vector<std::uint8_t> bytes;
+  std::size_t stride = 0;
+  int calls = 0;
+  bool refuse = false;
+};
+
+std::uint8_t* test_sink_rows(void* context, std::uint16_t width, std::uint16_t height, std::size_t& stride) {
+  auto& sink = *static_cast<test_sink*>(context);
+  ++sink.calls;
+  if (sink.refuse) return nullptr;
+  sink.stride = stride = std::size_t(width) * 3 + 5;
+  sink.bytes.assign(stride * height, 0xA5);
+  return sink.bytes.data();
+}
+
+TEST_F(picture_decode_test, jpeg_rows_go_straight_into_a_row_sink) {
+  const std::vector<std::uint8_t> files[] = {
+      fixture("jpeg_rgb.jpg"),  fixture("jpeg_progressive.jpg"),  fixture("jpeg_grey.jpg"),
+      fixture("jpeg_cmyk.jpg"), fixture("jpeg_ycck.jpg"),         fixture("bad_jpeg_truncated.jpg"),
+      with_jpeg_width(fixture("jpeg_rgb.jpg"), 15), with_jpeg_width(fixture("jpeg_cmyk.jpg"), 13),
+  };
+  for (const auto& bytes : files) {
+    SCOPED_TRACE(&bytes - files);
+    picture framed, sunk;
+    test_sink sink;
+    ASSERT_TRUE(decode(bytes, framed));
+    ASSERT_TRUE(picture_decode(bytes.data(), bytes.size(), sunk, {test_sink_rows, &sink}));
+    EXPECT_EQ(sink.calls, 1);
+    EXPECT_TRUE(sunk.frames.empty());
+    EXPECT_EQ(sunk.kind, picture_kind::jpeg);
+    EXPECT_EQ(sunk.width, framed.width);
+    EXPECT_EQ(sunk.height, framed.height);
+    EXPECT_EQ(sunk.depth, 24);
+    EXPECT_EQ(sunk.source_depth, framed.source_depth);
+    // The same pixels as the frame's, B, G, R; the padding untouched.
+    for (int y = 0; y < sunk.height; ++y) {
+      const std::uint8_t* row = sink.bytes.data() + std::size_t(y) * sink.stride;
+      for (int x = 0; x < sunk.width; ++x) {
+        const bgra want = pixel_at(framed, 0, x, y);
+        const std::uint8_t* got = row + std::size_t(x) * 3;
+        ASSERT_EQ((bgra{got[0], got[1], got[2], 255}), want) << x << "," << y;
+      }
+      for (std::size_t i = std::size_t(sunk.width) * 3; i < sink.stride; ++i) ASSERT_EQ(row[i], 0xA5) << y;
+    }
+  }
+  // A sink without room fails the decode.
+  picture p;
+  test_sink sink;
+  sink.refuse = true;
+  const auto rgb = fixture("jpeg_rgb.jpg");
+  EXPECT_FALSE(picture_decode(rgb.data(), rgb.size(), p, {test_sink_rows, &sink}));
+  EXPECT_EQ(sink.calls, 1);
+  EXPECT_EQ(p.kind, picture_kind::none);
+  EXPECT_EQ(p.width, 0);
+
+  // Refused data never asks for rows; other readers fill their frame and leave the sink alone.
+  sink = {};
+  const auto header_only = fixture("bad_jpeg_header_only.jpg");
+  EXPECT_FALSE(picture_decode(header_only.data(), header_only.size(), p, {test_sink_rows, &sink}));
+  const auto png = fixture("png_rgb.png");
+  ASSERT_TRUE(picture_decode(png.data(), png.size(), p, {test_sink_rows, &sink}));
+  EXPECT_EQ(sink.calls, 0);
+  EXPECT_EQ(p.kind, picture_kind::png);
+  EXPECT_EQ(p.frames.size(), 1u);
 }
 
 TEST_F(picture_decode_test, jpeg2000_files_and_codestreams) {

@@ -179,6 +179,41 @@ TEST_F(images_test, rows_of_24_bit_pictures_are_padded) {
     }
 }
 
+// The JPEG with the width in its frame header set to width: libjpeg then crops the columns past it.
+std::string with_jpeg_width(std::string jpeg, int width) {
+  for (std::size_t i = 2; i + 8 < jpeg.size(); i += 2 + std::size_t(std::uint8_t(jpeg[i + 2]) << 8 | std::uint8_t(jpeg[i + 3]))) {
+    if (jpeg[i + 1] == char(0xC0) || jpeg[i + 1] == char(0xC2)) {  // baseline or progressive frame header
+      jpeg[i + 7] = char(width >> 8);
+      jpeg[i + 8] = char(width & 0xFF);
+      break;
+    }
+  }
+  return jpeg;
+}
+
+// The JPEG reader writes its rows into the bitmap itself: 15 pixels of 3 bytes, 48 bytes a row.
+TEST_F(images_test, jpeg_rows_are_written_into_the_padded_bitmap) {
+  for (const char* name : {"jpeg_rgb.jpg", "jpeg_cmyk.jpg"}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = with_jpeg_width(fixture(name), 15);
+    picture framed;
+    ASSERT_TRUE(picture_decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), framed));
+    const std::intptr_t handle = from_bytes(0, bytes);
+    ASSERT_NE(handle, 0);
+    const DIBSECTION dib = dib_of(handle);
+    EXPECT_EQ(dib.dsBmih.biBitCount, 24);
+    EXPECT_EQ(dib.dsBm.bmWidth, 15);
+    EXPECT_EQ(dib.dsBm.bmWidthBytes, 48);
+    EXPECT_EQ(rt_image_depth(0, rt_image_source_depth), framed.source_depth);
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 15; ++x) {
+        const bgra got = dib_pixel(handle, x, y);
+        const std::uint8_t* want = framed.frames[0].pixels.data() + (std::size_t(y) * 15 + std::size_t(x)) * 4;
+        ASSERT_TRUE(got.b == want[0] && got.g == want[1] && got.r == want[2]) << x << "," << y;
+      }
+  }
+}
+
 TEST_F(images_test, data_stored_in_the_program) {
   // Without a length: PNG, JPEG, BMP and icons are measured by their own structure.
   for (const char* name : {"png_rgba32.png", "jpeg_rgb.jpg", "bmp_24.bmp", "ico_png.ico"}) {
