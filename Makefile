@@ -7,7 +7,7 @@ export HOME
 PRESETS := native win64 win32
 FUZZ_SECONDS ?= 600
 
-.PHONY: all test build packages deps configure bench fuzz run clean
+.PHONY: all test build packages deps configure bench fuzz sample run clean
 
 all: build
 
@@ -43,9 +43,20 @@ bench: build
 fuzz: build
 	QOR_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir build/native -R fuzz_ -j $(JOBS) --timeout 0 --output-on-failure
 
-run:
-	@echo "The launcher's main window is not built yet: 'make run' comes with it." >&2
-	@exit 1
+# The sample project with QOR.exe (win64) and the magnifier (win32): the folder build/sample/QOR
+# and build/sample/QOR-sample.zip. Only the two programs are built, not the tests.
+SAMPLE_OUT := build/sample
+sample:
+	@$(MAKE) --no-print-directory configure PRESETS="win64 win32"
+	@echo "== building QOR.exe (win64) and magnifier.exe (win32)"
+	@cmake --build --preset win64 -j $(JOBS) --target QOR
+	@cmake --build --preset win32 -j $(JOBS) --target magnifier
+	@scripts/assemble-sample.sh build/win64/launcher/QOR.exe build/win32/magnifier/magnifier.exe $(SAMPLE_OUT)
+
+# The launcher in the sample folder under Wine: on DISPLAY when it answers, else on a private
+# display with a screenshot in build/sample/screenshot.png (scripts/run-sample.sh).
+run: sample
+	@scripts/run-sample.sh $(SAMPLE_OUT)
 
 clean:
 	rm -rf build

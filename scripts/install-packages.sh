@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build make pkg-config dpkg-dev
+  cmake ninja-build make pkg-config dpkg-dev zip
   clang libclang-rt-14-dev
   googletest libbenchmark-dev
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix nasm libz-mingw-w64-dev

@@ -1,0 +1,230 @@
+// startup_bench: how long the launcher takes from process start to its main window shown with the
+// first entry (window visible, entry list filled, row 0 selected), for an empty project and for one
+// of 10,000 entries, against a minimal program of ours that opens one window (this program, started
+// again with --bare-window), all in the same run and in alternation. Prints medians, best runs and the
+// ratios to the goals. Exits 0 unless a program cannot be started or never shows its window: it is
+// no test.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench_folder.h"
+#include "bench_report.h"
+#include "project_generator.h"
+
+namespace {
+
+constexpr int default_repetitions = 9;
+constexpr double goal_empty = 1.5;
+constexpr double goal_large = 2.0;
+constexpr std::size_t large_entries = 10000;
+constexpr double start_limit_s = 120;  // a start that takes longer counts as failed
+constexpr wchar_t bare_title[] = L"startup_bench bare window";
+
+double now_s() {
+  static const double frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(f.QuadPart);
+  }();
+  LARGE_INTEGER c;
+  QueryPerformanceCounter(&c);
+  return static_cast<double>(c.QuadPart) / frequency;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double best(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
+std::wstring windows_path(std::string path) {
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;  // the Unix root under Wine
+  std::wstring wide(path.begin(), path.end());
+  std::replace(wide.begin(), wide.end(), L'/', L'\\');
+  return wide;
+}
+
+// The least a program with a window does: open it, show it, and run until it is closed.
+LRESULT CALLBACK bare_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wparam, lparam);
+}
+
+int run_bare_window() {
+  WNDCLASSW cls{};
+  cls.lpfnWndProc = bare_proc;
+  cls.hInstance = GetModuleHandleW(nullptr);
+  cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  cls.lpszClassName = L"startup_bench_bare";
+  RegisterClassW(&cls);
+  HWND hwnd = CreateWindowExW(0, cls.lpszClassName, bare_title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 770, 482,
+                              nullptr, nullptr, cls.hInstance, nullptr);
+  if (!hwnd) return 1;
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+  return 0;
+}
+
+struct window_search {
+  DWORD pid;
+  const wchar_t* title;
+  HWND found;
+};
+
+BOOL CALLBACK match_window(HWND hwnd, LPARAM param) {
+  auto* s = reinterpret_cast<window_search*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != s->pid || !IsWindowVisible(hwnd)) return TRUE;
+  wchar_t title[128]{};
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(title), SMTO_BLOCK, 1000, nullptr);
+  if (std::wcscmp(title, s->title) != 0) return TRUE;
+  s->found = hwnd;
+  return FALSE;
+}
+
+// Whether the window shows what counts as started: for the launcher the entry list (control 0)
+// with all rows and row 0 selected; rows < 0: the window alone.
+bool ready(HWND hwnd, int rows) {
+  if (rows < 0) return true;
+  HWND list = GetDlgItem(hwnd, 0);
+  if (!list) return false;
+  if (SendMessageW(list, LB_GETCOUNT, 0, 0) != rows) return false;
+  return rows == 0 || SendMessageW(list, LB_GETCURSEL, 0, 0) == 0;
+}
+
+// Starts the program, waits until it is ready, closes it and waits for its end. The time from just
+// before the process is made to the first check that finds it ready; a negative value if it failed.
+double time_start(const std::wstring& exe, const std::wstring& arguments, const wchar_t* title, int rows) {
+  std::wstring command = L"\"" + exe + L"\"" + arguments;
+  const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  const double start = now_s();
+  if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                      &info))
+    return -1;
+  double took = -1;
+  window_search s{info.dwProcessId, title, nullptr};
+  while (now_s() - start < start_limit_s) {
+    if (!s.found) EnumWindows(match_window, reinterpret_cast<LPARAM>(&s));
+    if (s.found && ready(s.found, rows)) {
+      took = now_s() - start;
+      break;
+    }
+    if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) break;
+    Sleep(1);
+  }
+  if (s.found) PostMessageW(s.found, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(info.hProcess, 10000) == WAIT_TIMEOUT) {
+    TerminateProcess(info.hProcess, 1);
+    WaitForSingleObject(info.hProcess, 5000);
+  }
+  CloseHandle(info.hProcess);
+  CloseHandle(info.hThread);
+  return took;
+}
+
+bool write_bytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+// A launcher folder: the program file and, when bytes is not empty, that project file.
+bool make_launcher(const std::filesystem::path& root, const std::string& project) {
+  std::error_code ec;
+  std::filesystem::create_directories(root, ec);
+  if (!std::filesystem::copy_file(windows_path(QOR_LAUNCHER_EXE), root / L"QOR.exe", ec)) return false;
+  return project.empty() || write_bytes(root / L"Public" / L"Data" / L"System" / L"QOR.dat", project);
+}
+
+void print_row(const char* name, const std::vector<double>& times) {
+  std::printf("  %-52s median %-10s best %s\n", name, report_time(median(times)).c_str(),
+              report_time(best(times)).c_str());
+}
+
+void print_ratio(const char* name, const std::vector<double>& ours, const std::vector<double>& bare, double goal) {
+  const double r = median(bare) > 0 ? median(ours) / median(bare) : 0;
+  std::printf("  %-52s %.2fx (goal %.1fx: %s)\n", name, r, goal, r > 0 && r <= goal ? "met" : "not met");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0) return run_bare_window();
+  // --repetitions N: fewer or more starts of each program than the default.
+  int repetitions = default_repetitions;
+  if (argc > 2 && std::strcmp(argv[1], "--repetitions") == 0) repetitions = std::max(1, std::atoi(argv[2]));
+
+  bench_folder folder("qor_startup_bench_");
+  const std::filesystem::path empty_root = folder.path / "empty";
+  const std::filesystem::path large_root = folder.path / "large";
+  const project_data large = project_generate(large_entries, 7);
+  if (!make_launcher(empty_root, "") || !make_launcher(large_root, project_bytes(large))) {
+    std::fprintf(stderr, "startup_bench: cannot make the launcher folders\n");
+    return 1;
+  }
+  const project_group* config = project_find_group(large, u"QOR_Config");
+  std::wstring large_title = L"QOR - Tolvane";
+  if (config)
+    for (size_t i = 0; i < config->keys.size(); ++i)
+      if (config->keys[i] == u"0") large_title.assign(config->values[i].begin(), config->values[i].end());
+
+  char self[MAX_PATH]{};
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  const std::wstring self_path(self, self + std::strlen(self));
+  const std::wstring empty_exe = (empty_root / L"QOR.exe").wstring();
+  const std::wstring large_exe = (large_root / L"QOR.exe").wstring();
+
+  struct series {
+    const char* name;
+    std::function<double()> run;
+    std::vector<double> times;
+  };
+  series all[] = {
+      {"bare window program: start to window shown",
+       [&] { return time_start(self_path, L" --bare-window", bare_title, -1); },
+       {}},
+      {"QOR.exe, no project file: start to window with list",
+       [&] { return time_start(empty_exe, L"", L"QOR - Tolvane", 0); },
+       {}},
+      {"QOR.exe, 10,000 entries: start to first entry selected",
+       [&] { return time_start(large_exe, L"", large_title.c_str(), static_cast<int>(large_entries)); },
+       {}},
+  };
+  // One start of each before anything counts: the first start of a program file is slower.
+  for (series& s : all) s.run();
+  for (int i = 0; i < repetitions; ++i)
+    for (series& s : all) {
+      const double t = s.run();
+      if (t < 0) {
+        std::fprintf(stderr, "startup_bench: %s: the window never became ready\n", s.name);
+        return 1;
+      }
+      s.times.push_back(t);
+    }
+
+  std::printf("startup_bench: %d starts each, in alternation\n", repetitions);
+  for (const series& s : all) print_row(s.name, s.times);
+  print_ratio("QOR.exe empty / bare window program:", all[1].times, all[0].times, goal_empty);
+  print_ratio("QOR.exe 10,000 entries / bare window program:", all[2].times, all[0].times, goal_large);
+  return 0;
+}
