@@ -90,8 +90,10 @@ BOOL CALLBACK match_window(HWND hwnd, LPARAM param) {
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
   if (pid != s->pid || !IsWindowVisible(hwnd)) return TRUE;
+  // Read without a message to the window, so that a program busy in its start-up is seen as soon as
+  // its window shows.
   wchar_t title[128]{};
-  SendMessageTimeoutW(hwnd, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(title), SMTO_BLOCK, 1000, nullptr);
+  InternalGetWindowText(hwnd, title, 128);
   if (std::wcscmp(title, s->title) != 0) return TRUE;
   s->found = hwnd;
   return FALSE;
@@ -107,9 +109,14 @@ bool ready(HWND hwnd, int rows) {
   return rows == 0 || SendMessageW(list, LB_GETCURSEL, 0, 0) == 0;
 }
 
-// Starts the program, waits until it is ready, closes it and waits for its end. The time from just
-// before the process is made to the first check that finds it ready; a negative value if it failed.
-double time_start(const std::wstring& exe, const std::wstring& arguments, const wchar_t* title, int rows) {
+struct start_times {
+  double shown = -1;  // to the window found visible with its title
+  double ready = -1;  // to the first check that finds it ready; -1: it never was
+};
+
+// Starts the program, waits until it is ready, closes it and waits for its end. Times are from just
+// before the process is made.
+start_times time_start(const std::wstring& exe, const std::wstring& arguments, const wchar_t* title, int rows) {
   std::wstring command = L"\"" + exe + L"\"" + arguments;
   const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
   STARTUPINFOW startup{};
@@ -118,13 +125,16 @@ double time_start(const std::wstring& exe, const std::wstring& arguments, const 
   const double start = now_s();
   if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                       &info))
-    return -1;
-  double took = -1;
+    return {};
+  start_times took;
   window_search s{info.dwProcessId, title, nullptr};
   while (now_s() - start < start_limit_s) {
-    if (!s.found) EnumWindows(match_window, reinterpret_cast<LPARAM>(&s));
+    if (!s.found) {
+      EnumWindows(match_window, reinterpret_cast<LPARAM>(&s));
+      if (s.found) took.shown = now_s() - start;
+    }
     if (s.found && ready(s.found, rows)) {
-      took = now_s() - start;
+      took.ready = now_s() - start;
       break;
     }
     if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) break;
@@ -196,34 +206,43 @@ int main(int argc, char** argv) {
 
   struct series {
     const char* name;
-    std::function<double()> run;
+    std::function<start_times()> run;
     std::vector<double> times;
+    std::vector<double> shown;
   };
   series all[] = {
       {"bare window program: start to window shown",
        [&] { return time_start(self_path, L" --bare-window", bare_title, -1); },
+       {},
        {}},
       {"QOR.exe, no project file: start to window with list",
        [&] { return time_start(empty_exe, L"", L"QOR - Tolvane", 0); },
+       {},
        {}},
       {"QOR.exe, 10,000 entries: start to first entry selected",
        [&] { return time_start(large_exe, L"", large_title.c_str(), static_cast<int>(large_entries)); },
+       {},
        {}},
   };
   // One start of each before anything counts: the first start of a program file is slower.
   for (series& s : all) s.run();
   for (int i = 0; i < repetitions; ++i)
     for (series& s : all) {
-      const double t = s.run();
-      if (t < 0) {
-        std::fprintf(stderr, "startup_bench: %s: the window never became ready\n", s.name);
+      const start_times t = s.run();
+      if (t.ready < 0) {
+        std::fprintf(stderr, "startup_bench: %s: the window never became ready (shown after %s)\n", s.name,
+                     t.shown < 0 ? "never" : report_time(t.shown).c_str());
         return 1;
       }
-      s.times.push_back(t);
+      s.times.push_back(t.ready);
+      s.shown.push_back(t.shown);
     }
 
   std::printf("startup_bench: %d starts each, in alternation\n", repetitions);
   for (const series& s : all) print_row(s.name, s.times);
+  // Where the launcher's time goes: its window shows at creation, before the list is filled.
+  print_row("  of which: QOR.exe, no project file, to window shown", all[1].shown);
+  print_row("  of which: QOR.exe, 10,000 entries, to window shown", all[2].shown);
   print_ratio("QOR.exe empty / bare window program:", all[1].times, all[0].times, goal_empty);
   print_ratio("QOR.exe 10,000 entries / bare window program:", all[2].times, all[0].times, goal_large);
   return 0;

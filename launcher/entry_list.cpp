@@ -16,8 +16,8 @@ void load_entry_lists() {
   const entry_rows rows = read_entry_rows(program.project_file);
   if (!rows.file_found) return;
   // Titles only for the ids read now, so that the two lists keep one row each per entry.
-  for (const std::u16string& id : rows.ids) rt_control_add_item(control_entry_id_list, -1, id);
-  for (const std::u16string& title : rows.titles) rt_control_add_item(control_entry_list, -1, title);
+  rt_control_add_items(control_entry_id_list, rows.ids);
+  rt_control_add_items(control_entry_list, rows.titles);
 }
 
 void entry_list_event(int type) {

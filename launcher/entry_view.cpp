@@ -10,11 +10,10 @@
 #include "image_fit.h"
 #include "images.h"
 #include "launcher_state.h"
+#include "main_window.h"
 #include "object_numbers.h"
 
 namespace {
-
-constexpr std::uint32_t style_description_view = 0x200807;
 
 void show_description(const std::u16string& description) {
   if (description.empty()) {
@@ -22,11 +21,17 @@ void show_description(const std::u16string& description) {
     return;
   }
   rt_edit_control_create_ex(control_description_view, 290, 339, 480, 90, u"", style_description_view);
+  // Filled while hidden: a shown view redraws its scroll bar at once when the text is set and again
+  // for the font; hidden, it is drawn once, in the paint after it is shown.
+  rt_control_hide(control_description_view, 1);
   rt_control_set_text(control_description_view, description);
   rt_control_set_font(control_description_view, rt_font_handle(font_standard));
+  rt_control_hide(control_description_view, 0);
 }
 
-void show_picture(const std::u16string& path) {
+}  // namespace
+
+void entry_picture_show(const std::u16string& path) {
   // -1: no such file; -2: a folder, which is also what an entry without a picture file names.
   if (rt_file_size(path) < 0) {
     rt_control_hide(control_entry_picture_view, 1);
@@ -43,8 +48,6 @@ void show_picture(const std::u16string& path) {
   rt_control_hide(control_entry_picture_view, 0);
 }
 
-}  // namespace
-
 void show_entry() {
   const int row = rt_control_get_state(control_entry_list);
   rt_control_set_state(control_entry_id_list, row);
@@ -55,6 +58,6 @@ void show_entry() {
 
   read_selected_entry(selected_entry, program.project_file, program.data_dir);
   show_description(selected_entry.entry_description);
-  show_picture(program.program_dir + selected_entry.entry_picture_rel);
+  entry_picture_show(program.program_dir + selected_entry.entry_picture_rel);
   rt_control_focus(control_entry_list);
 }

@@ -6,9 +6,10 @@
 #include "window.h"
 
 std::int64_t popup_button_callback(HWND window, UINT, WPARAM, LPARAM) {
+  // While the popup is closed no item lies anywhere: the system need not be asked.
+  if (!rt_popup_menu_showing(entry_popup_menu)) return rt_callback_pass_on;
   HMENU popup = rt_menu_handle(entry_popup_menu);
   POINT at{};
-  // While the popup is closed no item lies anywhere, so only an open popup can change the button.
   if (popup != nullptr && GetCursorPos(&at) && MenuItemFromPoint(window, popup, at) != -1) {
     if (GetAsyncKeyState(VK_LBUTTON) != 0)
       popup_button = u"L";

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Event types beside the kinds' own notification-derived ones.
 inline constexpr int rt_control_type_click = 0;          // list box, button, image, hyperlink
@@ -77,6 +78,9 @@ void rt_control_set_tooltip(int control, const std::u16string& text);
 // ---- List boxes and combo boxes (rows from 0) ----
 // Before the row at position; -1 adds it at the end, or in its sorted place in a sorted list.
 void rt_control_add_item(int control, int position, const std::u16string& text);
+// Appends the rows in order, as rt_control_add_item at -1 does, with one repaint at the end instead
+// of one per row.
+void rt_control_add_items(int control, const std::vector<std::u16string>& texts);
 void rt_control_remove_item(int control, int row);
 void rt_control_clear_items(int control);
 int rt_control_count_items(int control);

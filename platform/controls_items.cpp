@@ -49,6 +49,26 @@ void rt_control_add_item(int control, int position, const std::u16string& text) 
   else send_quietly(record->hwnd, m->insert, static_cast<WPARAM>(position), item);
 }
 
+void rt_control_add_items(int control, const std::vector<std::u16string>& texts) {
+  const list_messages* m = nullptr;
+  const control_record* record = list_of(control, m);
+  if (record == nullptr || texts.empty()) return;
+  // A list repaints and rescales its scroll bars after every row it gets; with drawing held off the
+  // rows cost next to nothing. Turning drawing back on may show a hidden window: it is hidden again.
+  const bool shown = (GetWindowLongPtrW(record->hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+  SendMessageW(record->hwnd, WM_SETREDRAW, FALSE, 0);
+  for (const std::u16string& text : texts) {
+    const std::wstring native = control_wide(text);
+    send_quietly(record->hwnd, m->add, 0, reinterpret_cast<LPARAM>(native.c_str()));
+  }
+  SendMessageW(record->hwnd, WM_SETREDRAW, TRUE, 0);
+  if (shown) {
+    RedrawWindow(record->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  } else if ((GetWindowLongPtrW(record->hwnd, GWL_STYLE) & WS_VISIBLE) != 0) {
+    ShowWindow(record->hwnd, SW_HIDE);
+  }
+}
+
 void rt_control_remove_item(int control, int row) {
   const list_messages* m = nullptr;
   const control_record* record = list_of(control, m);

@@ -12,7 +12,11 @@
 
 namespace {
 
-constexpr UINT_PTR subclass_id = 1;
+// The control class's own procedure, directly below ours; the table's record may be gone already.
+LRESULT pass_on(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  const auto base = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
+  return CallWindowProcW(base, hwnd, message, wparam, lparam);
+}
 
 POINT point_of(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
 
@@ -55,7 +59,7 @@ LRESULT list_box_message(HWND hwnd, control_record& record, int number, UINT mes
       const bool click = record.press.armed;
       const control_record copy = record;
       record.press.armed = false;
-      const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+      const LRESULT result = pass_on(hwnd, message, wparam, lparam);
       if (click) control_post(copy, number, rt_control_type_click);
       return result;
     }
@@ -65,14 +69,14 @@ LRESULT list_box_message(HWND hwnd, control_record& record, int number, UINT mes
     default:
       break;
   }
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  return pass_on(hwnd, message, wparam, lparam);
 }
 
 LRESULT edit_message(HWND hwnd, const control_record& record, int number, UINT message, WPARAM wparam,
                      LPARAM lparam) {
   if (message == WM_SETFOCUS) control_post(record, number, rt_control_type_focus);
   if (message == WM_KILLFOCUS) control_post(record, number, rt_control_type_focus_lost);
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  return pass_on(hwnd, message, wparam, lparam);
 }
 
 template <typename Paint>
@@ -131,7 +135,7 @@ LRESULT image_message(HWND hwnd, control_record& record, int number, UINT messag
     default:
       break;
   }
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  return pass_on(hwnd, message, wparam, lparam);
 }
 
 LRESULT hyperlink_message(HWND hwnd, control_record& record, int number, UINT message, WPARAM wparam,
@@ -154,22 +158,22 @@ LRESULT hyperlink_message(HWND hwnd, control_record& record, int number, UINT me
       return TRUE;
     case WM_SETFONT:
       record.font = reinterpret_cast<HFONT>(wparam);
-      result = DefSubclassProc(hwnd, message, wparam, lparam);
+      result = pass_on(hwnd, message, wparam, lparam);
       if (LOWORD(lparam) != 0) InvalidateRect(hwnd, nullptr, TRUE);
       return result;
     case WM_SETTEXT:
     case WM_ENABLE:
-      result = DefSubclassProc(hwnd, message, wparam, lparam);
+      result = pass_on(hwnd, message, wparam, lparam);
       InvalidateRect(hwnd, nullptr, TRUE);
       return result;
     default:
       break;
   }
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  return pass_on(hwnd, message, wparam, lparam);
 }
 
 LRESULT combo_box_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+  const LRESULT result = pass_on(hwnd, message, wparam, lparam);
   // A new font gives the field a new height; the closed control keeps the one it was given.
   if (message == WM_SETFONT) {
     int number = -1;
@@ -178,18 +182,17 @@ LRESULT combo_box_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
   return result;
 }
 
-LRESULT CALLBACK control_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK control_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   int number = -1;
   control_record* record = control_find_hwnd(hwnd, number);
   if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, control_proc, subclass_id);
     if (record != nullptr) {
       KillTimer(hwnd, hyperlink_timer_id);
       control_forget(number);
     }
-    return DefSubclassProc(hwnd, message, wparam, lparam);
+    return pass_on(hwnd, message, wparam, lparam);
   }
-  if (record == nullptr) return DefSubclassProc(hwnd, message, wparam, lparam);
+  if (record == nullptr) return pass_on(hwnd, message, wparam, lparam);
   switch (record->kind) {
     case control_kind::list_box:
       return list_box_message(hwnd, *record, number, message, wparam, lparam);
@@ -205,12 +208,13 @@ LRESULT CALLBACK control_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
     case control_kind::text:
       break;
   }
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  return pass_on(hwnd, message, wparam, lparam);
 }
 
 }  // namespace
 
-bool control_hook(HWND hwnd, int control) {
-  return SetWindowSubclass(hwnd, control_proc, subclass_id, static_cast<DWORD_PTR>(static_cast<unsigned>(control))) !=
-         FALSE;
+// Our procedure replaces the class's own, which it calls for everything it does not take itself.
+// (A comctl32 subclass would do the same, but costs a property lookup on every message.)
+bool control_hook(HWND hwnd, int) {
+  return SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control_proc)) != 0;
 }

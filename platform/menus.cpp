@@ -26,6 +26,8 @@ numbered_table<menu_record>& menus() {
 
 menu_building building;
 
+int popup_showing = -1;  // the popup menu whose tracking loop runs, -1 for none
+
 std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
 void free_menu(int menu) {
@@ -40,11 +42,14 @@ void free_menu(int menu) {
 
 menu_record* built() { return numbered_find(menus(), building.menu); }
 
+// Attaching recalculates the window's frame: done once, then only the bar is drawn again.
 void attach_bar(menu_record& record) {
   if (!record.bar || record.window == nullptr || !IsWindow(record.window)) return;
-  SetMenu(record.window, record.handle);
+  if (!record.attached || GetMenu(record.window) != record.handle) {
+    SetMenu(record.window, record.handle);
+    record.attached = true;
+  }
   DrawMenuBar(record.window);
-  record.attached = true;
 }
 
 void redraw_bar(const menu_record& record) {
@@ -90,7 +95,8 @@ void rt_menu_add_item(int command, const std::u16string& text) {
   menu_record* record = built();
   if (record == nullptr) return;
   AppendMenuW(building.level, MF_STRING, static_cast<UINT_PTR>(static_cast<unsigned>(command)), wide(text).c_str());
-  attach_bar(*record);
+  // An item of a drop-down changes nothing that the bar shows.
+  if (!record->attached) attach_bar(*record);
 }
 
 void rt_menu_add_separator() {
@@ -140,10 +146,14 @@ void rt_popup_menu_show(int menu, HWND owner, int x, int y) {
   const menu_record* record = numbered_find(menus(), menu);
   if (record == nullptr || owner == nullptr) return;
   SetForegroundWindow(owner);
+  popup_showing = menu;
   TrackPopupMenu(record->handle, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, x, y, 0, owner, nullptr);
+  popup_showing = -1;
   // Lets the menu close properly when it was dismissed by a click outside the owner.
   PostMessageW(owner, WM_NULL, 0, 0);
 }
+
+bool rt_popup_menu_showing(int menu) { return menu >= 0 && popup_showing == menu; }
 
 void menus_forget_window(HWND hwnd) {
   std::vector<int> gone;

@@ -24,3 +24,6 @@ void rt_menu_item_disable(int menu, int command, int state);
 // Brings the owner to the foreground and shows the popup there (screen pixels) until it closes.
 // Either mouse button chooses; a chosen item arrives as a menu event of the owner.
 void rt_popup_menu_show(int menu, HWND owner, int x, int y);
+// True while rt_popup_menu_show shows the menu, so that a procedure called for every message can
+// skip the asking of the system when no popup can be under the mouse.
+bool rt_popup_menu_showing(int menu);

@@ -27,11 +27,12 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -rf "$out/QOR" "$out/QOR-sample.zip"
 mkdir -p "$out/QOR"
-cp "$qor_exe" "$out/QOR/QOR.exe"
+# The programs go out without their debugging information.
+x86_64-w64-mingw32-strip -o "$out/QOR/QOR.exe" "$qor_exe"
 cp -R "$sample" "$out/QOR/Public"
 if [ -n "$magnifier_exe" ]; then
-  cp "$magnifier_exe" "$out/QOR/magnifier.exe"
-  cp "$magnifier_exe" "$out/QOR/Public/Data/progs&docs/Tools/Lupe/magnifier.exe"
+  i686-w64-mingw32-strip -o "$out/QOR/magnifier.exe" "$magnifier_exe"
+  cp "$out/QOR/magnifier.exe" "$out/QOR/Public/Data/progs&docs/Tools/Lupe/magnifier.exe"
 fi
 # The project file must stay writable: the launcher saves entries, settings and search terms there.
 chmod -R u+w "$out/QOR"

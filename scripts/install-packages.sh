@@ -12,22 +12,5 @@ packages=(
 )
 i386_packages=(wine32:i386)
 
-missing=()
-for p in "${packages[@]}" "${i386_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-
-echo "installing: ${missing[*]}"
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  "${sudo_cmd[@]}" dpkg --add-architecture i386
-fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || {
-  echo "error: could not install the packages: ${missing[*]}" >&2
-  exit 1
-}
+. "$(dirname "$0")/apt-install.sh"
+apt_install_missing "${packages[@]}" "${i386_packages[@]}"

@@ -37,6 +37,20 @@ TEST_F(controls_ops, list_rows_are_inserted_at_their_position_or_appended) {
   EXPECT_EQ(rt_control_count_items(0), 0);
 }
 
+TEST_F(controls_ops, rows_appended_in_one_go_follow_the_existing_ones_and_leave_the_list_as_it_was_shown) {
+  rt_listbox_control_create(0, 10, 10, 150, 100);
+  rt_listbox_control_create(1, 200, 10, 150, 100);
+  rt_control_hide(1, 1);
+  rt_control_add_item(0, -1, u"erste");
+  rt_control_add_items(0, {u"zweite", u"dritte"});
+  rt_control_add_items(1, {u"eins", u"zwei"});
+  rt_control_add_items(0, {});
+  EXPECT_EQ(rows_of(0), (rows{u"erste", u"zweite", u"dritte"}));
+  EXPECT_EQ(rows_of(1), (rows{u"eins", u"zwei"}));
+  EXPECT_TRUE(IsWindowVisible(rt_control_handle(0)));
+  EXPECT_FALSE(IsWindowVisible(rt_control_handle(1)));
+}
+
 TEST_F(controls_ops, reading_a_row_that_does_not_exist_gives_the_empty_text) {
   rt_listbox_control_create(0, 10, 10, 150, 100);
   rt_control_add_item(0, -1, u"eins");

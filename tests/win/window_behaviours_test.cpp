@@ -12,6 +12,7 @@
 #include "attached_windows.h"
 #include "colour.h"
 #include "controls.h"
+#include "entry_state.h"
 #include "first_display.h"
 #include "images.h"
 #include "launcher_state.h"
@@ -208,7 +209,7 @@ TEST_F(window_behaviours, the_taskbar_call_leaves_com_as_it_found_it) {
 }
 
 // The first display: the background view from image 14, then the selected entry shown over it.
-TEST_F(window_behaviours, first_display_creates_the_disabled_background_view_and_shows_the_entry) {
+TEST_F(window_behaviours, first_display_creates_the_disabled_background_view_and_moves_an_empty_description_away) {
   // A 539 x 404 picture, as the default background fitted into its box: a 24-bit BMP.
   const BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), 539, -404, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
   const std::size_t row = (539u * 3 + 3) / 4 * 4;
@@ -240,8 +241,25 @@ TEST_F(window_behaviours, first_display_creates_the_disabled_background_view_and
   EXPECT_FALSE(IsWindowEnabled(view));
   EXPECT_TRUE(IsWindowVisible(view));
   EXPECT_TRUE(window_find(window_main)->erase_around_children);
-  // show_entry ran: an entry without description hides the description view.
-  EXPECT_FALSE(IsWindowVisible(rt_control_handle(control_description_view)));
+  // An entry without description: the view is moved out of the window, its size kept.
+  RECT d{};
+  HWND description = rt_control_handle(control_description_view);
+  GetWindowRect(description, &d);
+  MapWindowPoints(nullptr, GetParent(description), reinterpret_cast<POINT*>(&d), 2);
+  EXPECT_EQ(d.left, 2290);
+  EXPECT_EQ(d.top, 339);
+  EXPECT_EQ(d.right - d.left, 480);
+
+  // With a description, the view is made again in its place with the text the entry holds.
+  selected_entry.entry_description = u"Zeile 1\r\nZeile 2";
+  first_display();
+  description = rt_control_handle(control_description_view);
+  GetWindowRect(description, &d);
+  MapWindowPoints(nullptr, GetParent(description), reinterpret_cast<POINT*>(&d), 2);
+  EXPECT_EQ(d.left, 290);
+  EXPECT_EQ(rt_control_get_text(control_description_view), u"Zeile 1\r\nZeile 2");
+  EXPECT_TRUE(IsWindowVisible(description));
+  selected_entry = {};
   program = {};
 }
 

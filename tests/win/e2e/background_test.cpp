@@ -22,13 +22,14 @@ TEST(launcher_background, used_or_refused) {
     bool used;
     SIZE view;  // the size of control 7
   };
-  // Refused pictures give the built-in 1024 x 768 one, fitted to 539 x 404. Where a refused picture
-  // would fit to that size too, a picture of another size stands in for it, so that the refusal shows.
+  // Refused pictures give the built-in 1024 x 768 one, fitted to 539 x 404. An 800 x 600 picture fits
+  // to that size too, so there only the colour tells; 700 x 400 shows the depth rule in the size.
   const row rows[] = {
       {"470 x 300 at 24 bits", 470, 300, 24, true, {584, 373}},
       {"469 x 300: narrower than 470", 469, 300, 24, false, {539, 404}},
       {"470 x 470: square", 470, 470, 24, false, {539, 404}},
       {"600 x 800: upright", 600, 800, 24, false, {539, 404}},
+      {"800 x 600 at 32 bits", 800, 600, 32, false, {539, 404}},
       {"700 x 400 at 32 bits", 700, 400, 32, false, {539, 404}},
       {"700 x 400 at 8 bits", 700, 400, 8, true, {584, 334}},
       {"800 x 600 at 8 bits", 800, 600, 8, true, {539, 404}},

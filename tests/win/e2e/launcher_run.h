@@ -1,6 +1,9 @@
 #pragma once
 // One run of the launcher for a test case: its folder with QOR.exe and whatever project the case
-// writes, the process, and the clean-up however the case ends.
+// writes, the process, and the clean-up however the case ends. A case makes one (or one per row of
+// its table), writes the project and pictures it needs (write_project, write_picture, or
+// copy_fixture_project for a folder under tests/fixtures/projects), starts it, reads and drives the
+// program through launcher_driver.h, and ends with quit().
 #include <gtest/gtest.h>
 
 #include "launcher_driver.h"
@@ -40,6 +43,6 @@ struct launcher_run {
 
 inline std::filesystem::path screenshot_dir() { return windows_path(QOR_SCREENSHOT_DIR); }
 
-// The launcher's standard project folder layout and texts.
+// The status line's first text.
 inline const wchar_t status_hint_start[] =
     L" Bitte gew\u00FCnschten Eintrag durch Klick ausw\u00E4hlen und mit \"START\" ausf\u00FChren.";

@@ -79,7 +79,8 @@ TEST(launcher_start_up, controls_as_created) {
       {6, {231, 8, 50, 26}, false, true, L"0"},
       {7, {290, 20, 539, 404}, true, false, nullptr},  // the built-in 1024 x 768 background, fitted
       {34, {9, 395, 272, 26}, true, true, L"START"},
-      {35, {290, 339, 480, 90}, false, true, L""},  // no entry, no description: hidden
+      // No entry, so no description: hidden, and moved out of the window at the first display.
+      {35, {2290, 339, 480, 90}, false, true, L""},
       {36, {290, 600, 480, 90}, true, true, L""},
       {37, {580, 0, 160, 20}, true, true, L"www.example.org"},
       {38, {580, 0, 160, 20}, true, true, nullptr},
