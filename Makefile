@@ -37,6 +37,8 @@ bench: build
 	scripts/wine-run.sh build/win64/bench/bench_settings.exe
 	build/native/bench/bench_pictures
 	scripts/wine-run.sh build/win64/bench/bench_pictures.exe
+	scripts/wine-run.sh build/win64/bench/bench_show_entry.exe
+	QOR_WINE_TIMEOUT=0 scripts/wine-run.sh build/win64/bench/startup_bench.exe
 	scripts/wine-run.sh build/win32/bench/magnifier_bench.exe
 
 # Every fuzz target for FUZZ_SECONDS, side by side.

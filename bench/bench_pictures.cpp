@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench_folder.h"
-#include "bench_report.h"
+#include "bench_goals.h"
 #include "bench_timer.h"
 #include "picture.h"
 #include "picture_bench_bare.h"
@@ -64,27 +64,6 @@ std::vector<std::uint8_t> read_pam(const fs::path& file, int width, int height) 
   const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
   if (at == bytes.end() || static_cast<std::size_t>(bytes.end() - (at + 7)) != size) return {};
   return {at + 7, bytes.end()};
-}
-
-struct goal_row {
-  std::string name;
-  double ours_s = 0;
-  std::string reference;
-  double reference_s = 0;
-  double ratio = 0;  // as the goal counts it
-  std::string goal;
-  bool met = false;
-};
-
-void print_rows(const std::vector<goal_row>& rows) {
-  std::printf("\n%-58s %11s  %-36s %11s %8s %8s  %s\n", "case", "ours", "reference", "time", "ratio", "goal", "met");
-  for (const goal_row& r : rows) {
-    char ratio[16] = "";
-    if (r.ratio > 0) std::snprintf(ratio, sizeof ratio, "%.2fx", r.ratio);
-    std::printf("%-58s %11s  %-36s %11s %8s %8s  %s\n", r.name.c_str(), report_time(r.ours_s).c_str(),
-                r.reference.c_str(), r.reference_s > 0 ? report_time(r.reference_s).c_str() : "", ratio, r.goal.c_str(),
-                r.goal.empty() ? "" : (r.met ? "yes" : "NO"));
-  }
 }
 
 bool make_pictures(const std::string& magick, const fs::path& folder) {
@@ -282,7 +261,7 @@ int main() {
   photo_path(folder.path / "photo.jpg", rows);
   resample_against_magick(magick, folder.path, folder.path / "photo.jpg", rows);
   readers_against_libraries(folder.path, rows);
-  print_rows(rows);
+  print_goal_rows(rows);
   std::printf("\nTimes are medians per call, each pair of cases timed in alternation. (a) and (c) ratios are ours\n"
               "over the reference, (b) ImageMagick's resize over ours. ImageMagick's resize is its run with\n"
               "-resize less its run without, both reading the same PAM file and writing nothing (null:), each\n"

@@ -24,7 +24,8 @@ control_record* create(int control, int x, int y, int width, int height, control
   HWND parent = rt_window_handle(window);
   if (parent == nullptr) return nullptr;
   const std::wstring caption = control_wide(text);
-  HWND hwnd = CreateWindowExW(form.ex_style, form.window_class, caption.c_str(), WS_CHILD | WS_VISIBLE | form.style, x,
+  // Made hidden and shown once it has its font: a shown control would be drawn twice.
+  HWND hwnd = CreateWindowExW(form.ex_style, form.window_class, caption.c_str(), WS_CHILD | form.style, x,
                               y, width, height, parent,
                               reinterpret_cast<HMENU>(static_cast<std::intptr_t>(number)), GetModuleHandleW(nullptr),
                               nullptr);
@@ -50,6 +51,7 @@ control_record* create(int control, int x, int y, int width, int height, control
   HFONT font = control_default_font();
   stored.font = font;
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  ShowWindow(hwnd, SW_SHOWNA);
   return &stored;
 }
 

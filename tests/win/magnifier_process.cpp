@@ -1,5 +1,7 @@
 #include "magnifier_process.h"
 
+#include "child_process.h"
+
 namespace {
 
 struct search {
@@ -49,19 +51,11 @@ bool start_magnifier(magnifier_process& m) {
 }
 
 bool wait_for_exit(const magnifier_process& m, DWORD ms, DWORD& exit_code) {
-  if (WaitForSingleObject(m.info.hProcess, ms) != WAIT_OBJECT_0) return false;
-  return GetExitCodeProcess(m.info.hProcess, &exit_code) != 0;
+  return child_wait_exit(m.info, ms, exit_code);
 }
 
 void end_magnifier(magnifier_process& m) {
-  if (m.info.hProcess) {
-    if (WaitForSingleObject(m.info.hProcess, 0) == WAIT_TIMEOUT) {
-      TerminateProcess(m.info.hProcess, 99);
-      WaitForSingleObject(m.info.hProcess, 5000);
-    }
-    CloseHandle(m.info.hProcess);
-    CloseHandle(m.info.hThread);
-  }
+  child_end(m.info);
   m = {};
 }
 

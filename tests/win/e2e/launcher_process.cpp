@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "launcher_driver.h"
+#include "child_process.h"
 #include "real_input.h"
 
 namespace {
@@ -51,19 +52,11 @@ bool start_launcher(launcher_process& p, const std::filesystem::path& program, c
 }
 
 bool wait_for_exit(const launcher_process& p, DWORD ms, DWORD& exit_code) {
-  if (!p.info.hProcess || WaitForSingleObject(p.info.hProcess, ms) != WAIT_OBJECT_0) return false;
-  return GetExitCodeProcess(p.info.hProcess, &exit_code) != 0;
+  return child_wait_exit(p.info, ms, exit_code);
 }
 
 void end_launcher(launcher_process& p) {
-  if (p.info.hProcess) {
-    if (WaitForSingleObject(p.info.hProcess, 0) == WAIT_TIMEOUT) {
-      TerminateProcess(p.info.hProcess, 99);
-      WaitForSingleObject(p.info.hProcess, 5000);
-    }
-    CloseHandle(p.info.hProcess);
-    CloseHandle(p.info.hThread);
-  }
+  child_end(p.info);
   p = {};
 }
 
