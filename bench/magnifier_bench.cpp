@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_windows.h"
 #include "magnifier_bench_windows.h"
 
 namespace {
@@ -26,32 +27,6 @@ constexpr RECT plain_client{214, 760, 214 + 179, 760 + 95};
 // The view pixel that is watched: well away from the drawn pointer.
 constexpr int watch_x = 10;
 constexpr int watch_y = 10;
-
-double now_s() {
-  static const double frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-  }();
-  LARGE_INTEGER c;
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / frequency;
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double best(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
-
-std::wstring windows_path(std::string path) {
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;  // the Unix root under Wine
-  std::wstring wide(path.begin(), path.end());
-  std::replace(wide.begin(), wide.end(), L'/', L'\\');
-  return wide;
-}
 
 struct program {
   PROCESS_INFORMATION info{};

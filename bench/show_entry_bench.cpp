@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_windows.h"
 #include "bench_folder.h"
 #include "bench_goals.h"
 #include "bench_jpeg_file.h"
@@ -58,24 +59,6 @@ constexpr char16_t small_name[] = u"klein.jpg";
 std::vector<std::uint8_t> read_file(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-double now_s() {
-  static const double frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-  }();
-  LARGE_INTEGER c;
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / frequency;
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // What the main loop does between two events: takes every queued event and handles every pending

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_windows.h"
 #include "bench_folder.h"
 #include "bench_report.h"
 #include "project_generator.h"
@@ -27,32 +28,6 @@ constexpr double goal_large = 2.0;
 constexpr std::size_t large_entries = 10000;
 constexpr double start_limit_s = 120;  // a start that takes longer counts as failed
 constexpr wchar_t bare_title[] = L"startup_bench bare window";
-
-double now_s() {
-  static const double frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-  }();
-  LARGE_INTEGER c;
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / frequency;
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double best(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
-
-std::wstring windows_path(std::string path) {
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;  // the Unix root under Wine
-  std::wstring wide(path.begin(), path.end());
-  std::replace(wide.begin(), wide.end(), L'/', L'\\');
-  return wide;
-}
 
 // The least a program with a window does: open it, show it, and run until it is closed.
 LRESULT CALLBACK bare_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {

@@ -34,10 +34,14 @@ void start_entry() {
   const std::wstring file = wide(target);
   const std::wstring parameters = wide(selected_entry.entry_parameter);
   const std::wstring folder = wide(entry_start.entry_work_dir);
-  // The shell reports its own errors; the start is not looked at.
-  ShellExecuteW(nullptr, nullptr, file.c_str(), parameters.empty() ? nullptr : parameters.c_str(), folder.c_str(),
-                SW_SHOWNORMAL);
-
-  rt_control_set_text(control_status_line, u" Gestartet wurde \"" + title + u"\".");
+  // The shell answers above 32 when it opened the file; a start that failed is not reported as done.
+  const HINSTANCE started = ShellExecuteW(nullptr, nullptr, file.c_str(),
+                                          parameters.empty() ? nullptr : parameters.c_str(), folder.c_str(),
+                                          SW_SHOWNORMAL);
+  if (reinterpret_cast<INT_PTR>(started) > 32) {
+    rt_control_set_text(control_status_line, u" Gestartet wurde \"" + title + u"\".");
+  } else {
+    rt_control_set_text(control_status_line, u" \"" + title + u"\" konnte nicht gestartet werden!");
+  }
   rt_control_focus(control_entry_list);
 }

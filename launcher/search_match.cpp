@@ -1,16 +1,11 @@
 #include "search_match.h"
 
 #include "text.h"
+#include "text_ellipsis.h"
 
 namespace {
 
-constexpr std::int64_t miss_term_maximum = 40;
-
-// The status line's shortening: the first maximum units and "...", for a longer text only.
-std::u16string shortened(const std::u16string& text, std::int64_t maximum) {
-  if (rt_str_len(text) <= maximum) return text;
-  return rt_str_left(text, maximum) + u"...";
-}
+constexpr int miss_term_maximum = 40;
 
 }  // namespace
 
@@ -24,5 +19,5 @@ std::u16string search_hit_status(const std::u16string& term, int continued) {
 }
 
 std::u16string search_miss_status(const std::u16string& term) {
-  return u" Suche nach \"" + shortened(term, miss_term_maximum) + u"\" war NICHT erfolgreich!";
+  return u" Suche nach \"" + text_ellipsis(term, miss_term_maximum) + u"\" war NICHT erfolgreich!";
 }

@@ -342,7 +342,25 @@ TEST_F(entry_start_fixture, files_that_are_not_there) {
   EXPECT_TRUE(std::filesystem::is_empty(records));
 }
 
+TEST_F(entry_start_fixture, a_file_the_shell_cannot_start_is_reported_as_not_started) {
+  // A file named as a program that is none: the shell refuses it.
+  std::filesystem::create_directories(progs);
+  write_bytes(progs / "kaputt.exe", "kein Programm");
+  entry(u"Kaputt", u"kaputt.exe");
+  rt_control_focus(control_start_button);
+  start_entry();
+  EXPECT_EQ(status_texts, (std::vector<std::u16string>{u" Gestartet wird \"Kaputt\"...",
+                                                       u" \"Kaputt\" konnte nicht gestartet werden!"}));
+  EXPECT_EQ(GetFocus(), rt_control_handle(control_entry_list));
+}
+
 // ---- The web link ----
+
+TEST_F(entry_start_fixture, an_address_that_cannot_be_opened_is_reported) {
+  settings.cfg_link_url = u16(dir.path / "fehlt.exe");
+  web_link_event();
+  EXPECT_EQ(status_texts, (std::vector<std::u16string>{u" Die Link-Adresse konnte nicht geöffnet werden!"}));
+}
 
 TEST_F(entry_start_fixture, every_event_of_the_link_opens_the_address) {
   const std::filesystem::path target = copy_stand_in(dir.path / "link.exe");
@@ -393,6 +411,14 @@ TEST_F(entry_start_fixture, each_tool_is_started_by_its_name_alone) {
     EXPECT_EQ(fields[1], L"\"" + std::wstring(c.program) + L"\"");
     EXPECT_EQ(lower(fields[2]), lower(current_folder()));
   }
+  // A tool that is not there is not reported as started.
+  const std::filesystem::path word = own_folder() / "Winword.exe";
+  const std::filesystem::path parked = own_folder() / "Winword.parked";
+  std::filesystem::rename(word, parked);
+  status_texts.clear();
+  tool_start(cmd_tool_word);
+  std::filesystem::rename(parked, word);
+  EXPECT_EQ(status_texts, (std::vector<std::u16string>{u"", u" \"Microsoft Word\" konnte nicht gestartet werden!"}));
   // Numbers beside the tools start nothing and leave the status line alone.
   status_texts.clear();
   for (int command : {cmd_description_wordpad, cmd_shutdown, 0}) tool_start(command);
