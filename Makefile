@@ -23,6 +23,9 @@ configure: deps
 
 build: configure
 	@for p in $(PRESETS); do echo "== building $$p"; cmake --build --preset $$p -j $(JOBS) || exit 1; done
+	@# The distributable sample folder, once both programs are built (not for a build of fewer presets).
+	@if [ -f build/win64/launcher/QOR.exe ] && [ -f build/win32/magnifier/magnifier.exe ]; then \
+	  scripts/assemble-sample.sh build/win64/launcher/QOR.exe build/win32/magnifier/magnifier.exe $(SAMPLE_OUT); fi
 
 # One ctest run over all three build trees, so native and Windows results end in one summary.
 build/CTestTestfile.cmake:
