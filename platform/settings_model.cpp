@@ -88,6 +88,10 @@ settings_line parse_line(const decoder& decode, const char* p, const char* end) 
 void decode_group(const settings_model& model, settings_group& group) {
   const char* const base = model.raw.data();
   const decoder decode{model.raw_utf8};
+  // Counted first: a group of many thousand lines would otherwise be moved at every growth.
+  std::size_t count = 0;
+  for_each_line(base + group.raw_begin, base + group.raw_end, [&](const char*, const char*) { ++count; });
+  group.lines.reserve(group.lines.size() + count);
   for_each_line(base + group.raw_begin, base + group.raw_end,
                 [&](const char* p, const char* e) { group.lines.push_back(parse_line(decode, p, e)); });
   group.decoded = true;
