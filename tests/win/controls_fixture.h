@@ -2,6 +2,8 @@
 // A launcher window with controls in it, real mouse and keyboard input, and pixels read back.
 #include <windows.h>
 
+#include "real_input.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,13 +19,6 @@ inline POINT on_screen(HWND hwnd, int x, int y) {
   POINT p{x, y};
   ClientToScreen(hwnd, &p);
   return p;
-}
-
-inline void send_mouse(DWORD flags) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = flags;
-  SendInput(1, &in, sizeof in);
 }
 
 // Puts the pointer there and lets the system report a mouse move at that place.

@@ -9,10 +9,7 @@
 
 inline void mouse_event_at(POINT p, DWORD flags) {
   SetCursorPos(p.x, p.y);
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = flags;
-  SendInput(1, &in, sizeof in);
+  send_mouse(flags);
 }
 
 inline void left_click_at(POINT p) {

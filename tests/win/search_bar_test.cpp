@@ -25,6 +25,7 @@
 #include "settings_file.h"
 #include "shortcuts.h"
 #include "../test_files.h"
+#include "real_input.h"
 #include "ui_loop.h"
 #include "window_record.h"
 
@@ -373,11 +374,8 @@ struct popup_press {
 popup_press pressing;
 
 void send_button(bool right, bool down) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
-                        : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-  SendInput(1, &in, sizeof in);
+  send_mouse(right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
+                   : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
 }
 
 VOID CALLBACK end_popup(HWND, UINT, UINT_PTR id, DWORD) {

@@ -19,6 +19,7 @@
 #include "menus.h"
 #include "night_mode.h"
 #include "object_numbers.h"
+#include "real_input.h"
 #include "ui_loop.h"
 #include "window_record.h"
 
@@ -115,22 +116,6 @@ TEST_F(window_behaviours, a_tint_window_moved_by_other_means_keeps_its_place_rel
 }
 
 // The system's own move loop: the pointer drags the title bar.
-void pointer_to(int x, int y) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-  in.mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof in);
-}
-
-void mouse_button(DWORD flags_) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = flags_;
-  SendInput(1, &in, sizeof in);
-}
-
 POINT drag_from{};
 int drag_steps = 0;
 int tint_moves_during_drag = 0;
@@ -144,7 +129,7 @@ VOID CALLBACK drag_step(HWND, UINT, UINT_PTR id, DWORD) {
     return;
   }
   KillTimer(nullptr, id);
-  mouse_button(MOUSEEVENTF_LEFTUP);
+  send_mouse(MOUSEEVENTF_LEFTUP);
 }
 
 TEST_F(window_behaviours, dragging_the_main_window_takes_both_along_during_the_drag) {
@@ -157,7 +142,7 @@ TEST_F(window_behaviours, dragging_the_main_window_takes_both_along_during_the_d
   drag_from = {r.left + 100, r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
   SetForegroundWindow(main);
   pointer_to(drag_from.x, drag_from.y);
-  mouse_button(MOUSEEVENTF_LEFTDOWN);
+  send_mouse(MOUSEEVENTF_LEFTDOWN);
   SetTimer(nullptr, 0, 30, drag_step);
   run_loop();
   EXPECT_GT(drag_steps, 5);

@@ -10,6 +10,7 @@
 
 #include "menus.h"
 #include "timers.h"
+#include "real_input.h"
 #include "ui_loop.h"
 #include "window_internal.h"
 
@@ -130,23 +131,6 @@ TEST_F(window_events, move_procedures_run_before_the_loop_also_nested) {
 int moves_during_drag = 0;
 void count_drag_move() { ++moves_during_drag; }
 
-// Moves the pointer by absolute positions, as a hand on the mouse would.
-void pointer_to(int x, int y) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-  in.mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof in);
-}
-
-void mouse_button(DWORD flags) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = flags;
-  SendInput(1, &in, sizeof in);
-}
-
 POINT drag_from{};
 int drag_steps = 0;
 
@@ -157,7 +141,7 @@ VOID CALLBACK drag_step(HWND, UINT, UINT_PTR id, DWORD) {
     return;
   }
   KillTimer(nullptr, id);
-  mouse_button(MOUSEEVENTF_LEFTUP);
+  send_mouse(MOUSEEVENTF_LEFTUP);
 }
 
 TEST_F(window_events, move_procedures_run_during_a_drag) {
@@ -171,7 +155,7 @@ TEST_F(window_events, move_procedures_run_during_a_drag) {
   drag_from = {r.left + 60, r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
   SetForegroundWindow(hwnd);
   pointer_to(drag_from.x, drag_from.y);
-  mouse_button(MOUSEEVENTF_LEFTDOWN);
+  send_mouse(MOUSEEVENTF_LEFTDOWN);
   SetTimer(nullptr, 0, 30, drag_step);
   // The button press on the title bar starts the system's move loop inside the loop's dispatch; the
   // timer moves the pointer there and releases the button.
