@@ -116,36 +116,19 @@ TEST_F(window_behaviours, a_tint_window_moved_by_other_means_keeps_its_place_rel
 }
 
 // The system's own move loop: the pointer drags the title bar.
-POINT drag_from{};
-int drag_steps = 0;
 int tint_moves_during_drag = 0;
 
 void count_tint_move() { ++tint_moves_during_drag; }
 
-VOID CALLBACK drag_step(HWND, UINT, UINT_PTR id, DWORD) {
-  ++drag_steps;
-  if (drag_steps <= 5) {
-    pointer_to(drag_from.x + 12 * drag_steps, drag_from.y + 8 * drag_steps);
-    return;
-  }
-  KillTimer(nullptr, id);
-  send_mouse(MOUSEEVENTF_LEFTUP);
-}
-
 TEST_F(window_behaviours, dragging_the_main_window_takes_both_along_during_the_drag) {
   HWND main = rt_window_handle(window_main);
   rt_event_bind(rt_event_move, count_tint_move, window_night_tint);
-  drag_steps = 0;
   tint_moves_during_drag = 0;
   RECT r{};
   GetWindowRect(main, &r);
-  drag_from = {r.left + 100, r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
-  SetForegroundWindow(main);
-  pointer_to(drag_from.x, drag_from.y);
-  send_mouse(MOUSEEVENTF_LEFTDOWN);
-  SetTimer(nullptr, 0, 30, drag_step);
+  title_bar_drag_start(main, 100, 12, 8);
   run_loop();
-  EXPECT_GT(drag_steps, 5);
+  EXPECT_GT(current_title_bar_drag().steps, 5);
   ASSERT_NE(rt_window_x(window_main), r.left);
   EXPECT_GT(tint_moves_during_drag, 0);
   expect_following(rt_window_x(window_main), rt_window_y(window_main));

@@ -131,36 +131,18 @@ TEST_F(window_events, move_procedures_run_before_the_loop_also_nested) {
 int moves_during_drag = 0;
 void count_drag_move() { ++moves_during_drag; }
 
-POINT drag_from{};
-int drag_steps = 0;
-
-VOID CALLBACK drag_step(HWND, UINT, UINT_PTR id, DWORD) {
-  ++drag_steps;
-  if (drag_steps <= 5) {
-    pointer_to(drag_from.x + 10 * drag_steps, drag_from.y + 7 * drag_steps);
-    return;
-  }
-  KillTimer(nullptr, id);
-  send_mouse(MOUSEEVENTF_LEFTUP);
-}
-
 TEST_F(window_events, move_procedures_run_during_a_drag) {
   open_main();
   HWND hwnd = rt_window_handle(4);
   rt_event_bind(rt_event_move, count_drag_move, 4);
   moves_during_drag = 0;
-  drag_steps = 0;
   RECT r{};
   GetWindowRect(hwnd, &r);
-  drag_from = {r.left + 60, r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
-  SetForegroundWindow(hwnd);
-  pointer_to(drag_from.x, drag_from.y);
-  send_mouse(MOUSEEVENTF_LEFTDOWN);
-  SetTimer(nullptr, 0, 30, drag_step);
+  title_bar_drag_start(hwnd, 60, 10, 7);
   // The button press on the title bar starts the system's move loop inside the loop's dispatch; the
   // timer moves the pointer there and releases the button.
   const auto seen = run_loop();
-  EXPECT_GT(drag_steps, 5);
+  EXPECT_GT(current_title_bar_drag().steps, 5);
   EXPECT_GT(moves_during_drag, 0);
   EXPECT_NE(rt_window_x(4), r.left);
   EXPECT_FALSE(with_code(seen.events, rt_event_move).empty());
