@@ -1,6 +1,11 @@
 // Which handler a menu command or a control event runs. Commands whose handlers are not part of
 // the program yet are dropped like any unknown number.
+#include "browse_file.h"
+#include "entry_clipboard.h"
+#include "entry_delete.h"
+#include "entry_editor.h"
 #include "entry_list.h"
+#include "entry_new.h"
 #include "entry_start.h"
 #include "main_loop.h"
 #include "mouseover.h"
@@ -11,6 +16,7 @@
 #include "search_bar.h"
 #include "search_run.h"
 #include "search_toggle.h"
+#include "settings_editor.h"
 #include "start_up.h"
 #include "web_link.h"
 #include "window_position.h"
@@ -20,6 +26,16 @@
 void dispatch_command(int command) {
   switch (command) {
     case cmd_quit: program_quit();
+    case cmd_edit_entry: edit_entry_command(); break;
+    case cmd_copy_entry: copy_entry_command(); break;
+    case cmd_paste_entry: paste_entry_command(); break;
+    case cmd_cut_entry: cut_entry_command(); break;
+    case cmd_new_entry: new_entry_command(); break;
+    case cmd_delete_entry: delete_entry_command(); break;
+    case cmd_edit_title_bar:
+    case cmd_edit_link:
+    case cmd_edit_link_tooltip:
+    case cmd_edit_background: settings_editor_command(command); break;
     case cmd_return_key: return_key_command(); break;
     case cmd_toggle_mouseover: mouseover_mode_toggle(); break;
     case cmd_toggle_night: night_mode_toggle(); break;
@@ -50,6 +66,13 @@ void dispatch_control_event(int control, int type) {
     case control_search_next_button: continue_search(); break;
     case control_start_button: start_entry(); break;
     case control_web_link_hotspot: web_link_event(); break;
+    case control_settings_save_button: settings_editor_save(); break;
+    case control_settings_cancel_button: settings_editor_cancel(); break;
+    case control_entry_save_button: finish_entry_edit(); break;
+    case control_entry_cancel_button: entry_edit_cancel(); break;
+    case control_target_browse_button:
+    case control_picture_browse_button:
+    case control_background_browse_button: browse_button_event(control); break;
     default: break;
   }
 }

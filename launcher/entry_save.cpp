@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "controls.h"
+#include "editor_layout.h"
 #include "entry_list.h"
 #include "entry_state.h"
 #include "entry_store.h"
 #include "entry_view.h"
 #include "launcher_state.h"
-#include "menus.h"
 #include "object_numbers.h"
 #include "text.h"
-#include "window.h"
-#include "window_geometry.h"
 
 namespace {
 
@@ -27,29 +25,20 @@ entry_record editor_fields() {
   return r;
 }
 
-// The editor rows go out of view, and what the editor had disabled comes back.
-void normal_layout() {
-  for (int command : {cmd_edit_entry, cmd_edit_title_bar, cmd_edit_link, cmd_edit_link_tooltip, cmd_edit_background})
-    rt_menu_item_disable(main_menu, command, 0);
-  rt_control_disable(control_entry_list, 0);
-  const int height = geometry.main_height_full - geometry.editor_panel_height;
-  rt_window_resize(window_main, rt_keep, rt_keep, rt_keep, height);
-  rt_window_resize(window_night_tint, rt_keep, rt_keep, rt_keep, height);
-  rt_control_disable(control_start_button, 0);
-}
-
 }  // namespace
 
-void save_entry() {
+int save_entry() {
   entry_record record;
-  if (entry_save.cut_pending == 1) {
-    entry_save.cut_pending = 0;
-  } else {
-    record = editor_fields();
-  }
+  // Read once: a cut that could not be written must not empty the next entry saved.
+  if (entry_save.cut_pending == 1) entry_save.cut_pending = 0;
+  else record = editor_fields();
   const int id_row = rt_control_get_state(control_entry_id_list);
   selected_entry.selected_id = id_row >= 0 ? rt_control_get_item_text(control_entry_id_list, id_row) : u"";
-  write_entry_record(program.project_file, selected_entry.selected_id, record);
+  if (!write_entry_record(program.project_file, selected_entry.selected_id, record)) {
+    // Nothing changed on disk: the lists, the view and the fields stay as they are.
+    rt_control_set_text(control_status_line, status_not_saved);
+    return 0;
+  }
 
   rt_control_clear_items(control_entry_list);
   rt_control_clear_items(control_entry_id_list);
@@ -60,4 +49,5 @@ void save_entry() {
   normal_layout();
   rt_control_set_state(control_entry_list, entry_save.row_to_select);
   show_entry();
+  return 1;
 }

@@ -47,7 +47,7 @@ entry_record read_entry_details(const std::u16string& project_file, const std::u
   return r;
 }
 
-void write_entry_record(const std::u16string& project_file, const std::u16string& id, const entry_record& record) {
+int write_entry_record(const std::u16string& project_file, const std::u16string& id, const entry_record& record) {
   rt_settings_open(project_file, 2);
   write_in(u"Progs_Docs_LogName", id, record.title);
   write_in(u"Progs_Docs_Discription", id, description_to_stored(record.description));
@@ -55,5 +55,5 @@ void write_entry_record(const std::u16string& project_file, const std::u16string
   write_in(u"Progs_Docs_PhyName", id, record.target_file);
   write_in(u"Progs_Docs_Keywords", id, record.keywords);
   write_in(u"Progs_Docs_Parameter", id, record.parameter);
-  rt_settings_close();
+  return rt_settings_close();
 }

@@ -29,5 +29,6 @@ entry_rows read_entry_rows(const std::u16string& project_file);
 entry_record read_entry_details(const std::u16string& project_file, const std::u16string& id);
 
 // Writes all six texts under the id, each into its group, missing groups added at the end of the
-// file in the order written. The description is stored on one line.
-void write_entry_record(const std::u16string& project_file, const std::u16string& id, const entry_record& record);
+// file in the order written. The description is stored on one line. 1 when the file was written,
+// 0 when it could not be (it is then left as it was).
+int write_entry_record(const std::u16string& project_file, const std::u16string& id, const entry_record& record);

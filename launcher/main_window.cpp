@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "edit_shortcuts.h"
+#include "editor_layout.h"
 #include "entry_list.h"
 #include "entry_state.h"
 #include "entry_view.h"
@@ -183,6 +184,9 @@ void main_window_create() {
   popup_menu_icons_set();
 
   create_controls();
+  // Both editor rows start closed: out of view, and neither Tab nor a key reaches them.
+  entry_row_set_open(0);
+  settings_row_set_open(0);
 
   load_entry_lists();
   entry_save.row_to_select = 0;

@@ -1,15 +1,16 @@
 #include "search_toggle.h"
 
 #include "controls.h"
+#include "editor_state.h"
 #include "launcher_state.h"
 #include "object_numbers.h"
 #include "popup_button.h"
 #include "search_bar.h"
 
 void search_toggle_command() {
-  // The entry editor, which blocks this command while it is open, is not part of the program yet.
   read_popup_button();
   if (popup_right_click == 1) return;
+  if (editor.edit_mode_active == 1) return;
   if (flags.search_bar_shown == 1) {
     flags.search_bar_shown = 0;
     search_item_text_set(0);

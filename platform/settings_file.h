@@ -6,7 +6,7 @@
 struct store_ops;
 
 void rt_settings_start();
-void rt_settings_end();  // closes an open file as rt_settings_close does
+int rt_settings_end();  // closes an open file as rt_settings_close does
 
 // layout: 2 = an empty line before every group header but the first (the only option used).
 int rt_settings_open(const std::u16string& path, int layout = 2);
@@ -20,7 +20,9 @@ int rt_settings_next_entry();
 std::u16string rt_settings_entry_value();
 // The key of the entry under the walking cursor; the empty text when the cursor is at no entry.
 std::u16string rt_settings_entry_key();
-void rt_settings_close();
+// Writes the file when it was changed, then forgets it. 1 when nothing needed writing or the write
+// succeeded; 0 when the changes could not be written (the file on disk is then left as it was).
+int rt_settings_close();
 
 // The file back end the service uses (default: store_system_ops()). Tests put a faulty one here.
 void rt_settings_use_store(const store_ops* ops);

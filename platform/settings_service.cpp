@@ -95,22 +95,25 @@ std::u16string storable_value(const std::u16string& value) {
   return out.erase(0, b);
 }
 
-void close_file() {
-  if (!state.open) return;
+// 1 when nothing needed writing or the file was written; 0 when changes could not be kept.
+int close_file() {
+  if (!state.open) return 1;
   store_file file = state.file;
   if (file.handle != 0) ops().release(file);
-  // A file that exists but could not be read must never be replaced by what we hold.
-  if (state.changed && file.mode != store_mode::unopenable) {
-    store_save(ops(), state.path, settings_serialize(state.model));
+  int written = 1;
+  if (state.changed) {
+    // A file that exists but could not be read must never be replaced by what we hold.
+    written = file.mode != store_mode::unopenable && store_save(ops(), state.path, settings_serialize(state.model)) ? 1 : 0;
   }
   reset_state();
+  return written;
 }
 
 }  // namespace
 
 void rt_settings_start() { reset_state(); }
 
-void rt_settings_end() { close_file(); }
+int rt_settings_end() { return close_file(); }
 
 void rt_settings_use_store(const store_ops* store) { state.ops = store; }
 
@@ -238,6 +241,6 @@ std::u16string rt_settings_entry_key() {
   return settings_group_at(state.model, state.current).lines[state.cursor].key;
 }
 
-void rt_settings_close() { close_file(); }
+int rt_settings_close() { return close_file(); }
 
 settings_model* settings_open_model() { return state.open ? &state.model : nullptr; }

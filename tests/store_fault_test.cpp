@@ -168,7 +168,8 @@ TEST_F(store_fault, a_refused_replace_is_not_retried) {
   expect_nothing_left(true);
 }
 
-// Through the service: a save that fails drops the changes and keeps the file as it was.
+// Through the service: a save that fails drops the changes, keeps the file as it was and says so
+// at close; a close that had nothing to write, or wrote, says it is done.
 TEST_F(store_fault, the_service_drops_changes_it_could_not_save) {
   rt_settings_start();
   rt_settings_use_store(&faulty);
@@ -181,19 +182,29 @@ TEST_F(store_fault, the_service_drops_changes_it_could_not_save) {
     ASSERT_EQ(rt_settings_open(u16(target), 2), 1);
     rt_settings_select_group(u"S");
     rt_settings_write_string(u"k", u"new");
-    rt_settings_close();
+    const int closed = rt_settings_close();
     if (plan.faults == 0) {
+      EXPECT_EQ(closed, 1);
       EXPECT_NE(read_bytes(target), old_content);
       break;
     }
+    EXPECT_EQ(closed, 0);
     EXPECT_EQ(read_bytes(target), old_content);
     expect_nothing_left(true);
     ASSERT_LT(k, 100);
   }
   plan = {};
+  plan.fail_from = 1;
+  plan.fail_count = -1;
   ASSERT_EQ(rt_settings_open(u16(target), 2), 1);
   rt_settings_select_group(u"S");
   EXPECT_EQ(rt_settings_read_string(u"k", u""), u"new");
+  EXPECT_EQ(rt_settings_close(), 1) << "nothing changed: nothing to write, however the back end fails";
+  EXPECT_EQ(rt_settings_close(), 1) << "no file open";
+  // A folder that does not exist cannot take the file.
+  ASSERT_EQ(rt_settings_open(u16(dir / "no such folder" / "QOR.dat"), 2), 0);
+  rt_settings_write_string(u"k", u"v");
+  EXPECT_EQ(rt_settings_close(), 0);
   rt_settings_end();
   rt_settings_use_store(nullptr);
 }

@@ -81,7 +81,8 @@ TEST(launcher_start_up, controls_as_created) {
       {34, {9, 395, 272, 26}, true, true, L"START"},
       // No entry, so no description: hidden, and moved out of the window at the first display.
       {35, {2290, 339, 480, 90}, false, true, L""},
-      {36, {290, 600, 480, 90}, true, true, L""},
+      // The closed editor rows: shown below the visible height, their fields and buttons disabled.
+      {36, {290, 600, 480, 90}, true, false, L""},
       {37, {580, 0, 160, 20}, true, true, L"www.example.org"},
       {38, {580, 0, 160, 20}, true, true, nullptr},
       {40, {470, 578, 250, 20}, true, true, L"Tooltip zu Prog/Dok-Datei (exe/lnk/url/pdf) anzeigen"},
@@ -92,16 +93,16 @@ TEST(launcher_start_up, controls_as_created) {
       {48, {6, 530, 100, 20}, true, true, L"Titel Eintrag"},
       {50, {288, 530, 200, 20}, true, true, L"Grafik-Datei (png, jpg, bmp, tif)"},
       {53, {290, 580, 150, 20}, true, true, L"Beschreibung Eintrag"},
-      {56, {5, 495, 366, 24}, true, true, L""},
-      {61, {5, 550, 270, 24}, true, true, L""},
-      {64, {660, 550, 105, 24}, true, true, L""},
-      {66, {515, 495, 120, 24}, true, true, L"Speichern"},
-      {67, {20, 635, 110, 50}, true, true, L"Speichern"},
-      {68, {155, 635, 110, 50}, true, true, L"Abbrechen"},
-      {69, {645, 495, 120, 24}, true, true, L"Abbrechen"},
-      {70, {620, 550, 30, 24}, true, true, L"1"},
-      {71, {430, 550, 30, 24}, true, true, L"1"},
-      {72, {225, 495, 30, 24}, true, true, L"1"},
+      {56, {5, 495, 366, 24}, true, false, L""},
+      {61, {5, 550, 270, 24}, true, false, L""},
+      {64, {660, 550, 105, 24}, true, false, L""},
+      {66, {515, 495, 120, 24}, true, false, L"Speichern"},
+      {67, {20, 635, 110, 50}, true, false, L"Speichern"},
+      {68, {155, 635, 110, 50}, true, false, L"Abbrechen"},
+      {69, {645, 495, 120, 24}, true, false, L"Abbrechen"},
+      {70, {620, 550, 30, 24}, true, false, L"1"},
+      {71, {430, 550, 30, 24}, true, false, L"1"},
+      {72, {225, 495, 30, 24}, true, false, L"1"},
   };
   for (const control_row& row : rows) {
     SCOPED_TRACE(row.number);

@@ -1,0 +1,3 @@
+#include "entry_new.h"
+
+void new_entry_command() {}

@@ -1,0 +1,5 @@
+#include "launcher_restart.h"
+
+#include "start_up.h"
+
+void launcher_restart() { program_end(); }
