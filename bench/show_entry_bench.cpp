@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "bench_windows.h"
 #include "bench_folder.h"
+#include "bench_main_window.h"
+#include "bench_windows.h"
 #include "bench_goals.h"
 #include "bench_jpeg_file.h"
 #include "bench_report.h"
@@ -61,19 +62,6 @@ std::vector<std::uint8_t> read_file(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// What the main loop does between two events: takes every queued event and handles every pending
-// message (the paints of the new views among them), until nothing is left. A cap keeps a window
-// that never stops asking for paints from holding the bench.
-std::size_t handle_pending() {
-  std::size_t handled = 0;
-  for (; handled < 100000; ++handled) {
-    MSG peeked;
-    if (event_queue_empty() && !PeekMessageW(&peeked, nullptr, 0, 0, PM_NOREMOVE)) break;
-    rt_event_wait();
-  }
-  return handled;
-}
-
 void show_entry_step() {
   show_entry();
   bench_sink = bench_sink + handle_pending();
@@ -110,37 +98,6 @@ bool write_project(bench_project& p, const std::u16string& picture_file) {
   const std::string bytes = project_bytes(p.data);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
-}
-
-// Window 4 and the controls show_entry works with, as start-up and the first display make them: the
-// layered main window, the lists, the START button, the description field and view, the picture
-// view, the status line, and the background view under the entry's picture.
-bool open_main_window() {
-  rt_window_open(window_main, 100, 100, 770, 482, u"QOR", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
-  const HWND main = rt_window_handle(window_main);
-  if (main == nullptr) return false;
-  SetWindowLongPtrW(main, GWL_EXSTYLE, GetWindowLongPtrW(main, GWL_EXSTYLE) | WS_EX_LAYERED);
-  SetLayeredWindowAttributes(main, 0, 255, LWA_ALPHA);
-  rt_window_set_erase_around_children(window_main, 1);
-  SetForegroundWindow(main);
-  rt_font_load(font_standard, u"Arial", 10);
-  rt_listbox_control_create(control_entry_list, 10, 10, 270, 375);
-  rt_control_set_font(control_entry_list, rt_font_handle(font_standard));
-  rt_listbox_control_create(control_entry_id_list, 700, 10, 60, 320);
-  rt_control_hide(control_entry_id_list, 1);
-  rt_button_control_create_ex(control_start_button, 9, 395, 272, 26, u"START", BS_MULTILINE);
-  rt_edit_control_create_ex(control_description_edit, 290, 600, 480, 90, u"", style_description_edit);
-  rt_control_set_font(control_description_edit, rt_font_handle(font_standard));
-  rt_edit_control_create_ex(control_description_view, 290, 339, 480, 90, u"", style_description_view);
-  rt_image_control_create(control_entry_picture_view, 316, 90, 212, 180, 0);
-  rt_control_disable(control_entry_picture_view, 1);
-  rt_control_hide(control_entry_picture_view, 1);
-  rt_text_control_create(control_status_line, 0, 440, 500, 21, u" Bitte");
-  rt_image_control_create(control_background_view, 290, 20, rt_image_width(image_background),
-                          rt_image_height(image_background), rt_image_handle(image_background));
-  rt_control_disable(control_background_view, 1);
-  handle_pending();
-  return true;
 }
 
 // Before anything is timed: the step shows the entry it must.

@@ -1,9 +1,12 @@
 // Arbitrary bytes as a settings file: read, a few operations, write, read back. The model read back
-// must equal the model written, and nothing may crash or trip a sanitizer.
+// must equal the model written, and nothing may crash or trip a sanitizer. Between operations the
+// service keeps the last model for an open of the same bytes: a kept model must answer every
+// operation as a fresh decode of the bytes does, and bytes changed outside must be decoded anew.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "file_store.h"
 #include "settings_file.h"
@@ -79,6 +82,42 @@ struct reader {
   }
 };
 
+// What a fresh decode of the bytes gives.
+settings_model fresh_model(const std::string& bytes) {
+  settings_model model;
+  settings_parse(model, bytes);
+  settings_decode_all(model);
+  return model;
+}
+
+// Runs count operations read from ops on the open file; every answer, in order.
+std::vector<std::u16string> run_ops(reader& ops, int count) {
+  std::vector<std::u16string> answers;
+  const auto number = [](int n) { return std::u16string(1, static_cast<char16_t>(u'0' + n)); };
+  for (int i = 0; i < count; ++i) {
+    switch (ops.byte() % 7) {
+      case 0: answers.push_back(number(rt_settings_select_group(ops.text()))); break;
+      case 1: {
+        std::u16string k = ops.text();
+        rt_settings_write_string(k, ops.text());
+        break;
+      }
+      case 2: rt_settings_remove_key(ops.text()); break;
+      case 3: rt_settings_remove_group(ops.text()); break;
+      case 4: answers.push_back(rt_settings_read_string(ops.text(), u"-")); break;
+      case 5:
+        answers.push_back(number(rt_settings_entries_rewind()));
+        while (rt_settings_next_entry()) answers.push_back(rt_settings_entry_key() + u"=" + rt_settings_entry_value());
+        break;
+      default:
+        answers.push_back(number(rt_settings_next_entry()));
+        answers.push_back(rt_settings_entry_key());
+        break;
+    }
+  }
+  return answers;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -95,17 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rt_settings_start();
   rt_settings_open(u"QOR.dat", 2);
   rt_settings_write_string(u"touched", u"1");  // always a change, so the file is written
-  for (int i = 0; i < op_count; ++i) {
-    switch (ops.byte() % 7) {
-      case 0: rt_settings_select_group(ops.text()); break;
-      case 1: { std::u16string k = ops.text(); rt_settings_write_string(k, ops.text()); break; }
-      case 2: rt_settings_remove_key(ops.text()); break;
-      case 3: rt_settings_remove_group(ops.text()); break;
-      case 4: rt_settings_read_string(ops.text(), u"-"); break;
-      case 5: rt_settings_entries_rewind(); while (rt_settings_next_entry()) rt_settings_entry_value(); break;
-      default: rt_settings_next_entry(); rt_settings_entry_key(); break;
-    }
-  }
+  const reader ops_start_state = ops;
+  run_ops(ops, op_count);
   settings_decode_all(*settings_open_model());
   const settings_model written = *settings_open_model();
   rt_settings_close();
@@ -113,11 +143,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rt_settings_open(u"QOR.dat", 2);
   settings_decode_all(*settings_open_model());
   if (!same_model(written, *settings_open_model())) std::abort();
-  // A second write of the read-back file gives the same bytes.
-  const std::string first = disk;
-  rt_settings_write_string(u"touched", u"1");
+  if (!same_model(fresh_model(disk), *settings_open_model())) std::abort();
   rt_settings_close();
-  if (disk != first) std::abort();
+  // Writing the read-back file again gives the same bytes.
+  settings_model read_back = fresh_model(disk);
+  if (settings_serialize(read_back) != disk) std::abort();
+
+  // The same operations on the kept model and on a fresh decode of the same bytes (another name is
+  // never taken from what is kept) answer alike and write alike.
+  const std::string before = disk;
+  reader again = ops_start_state;
+  rt_settings_open(u"QOR.dat", 2);
+  const std::vector<std::u16string> kept_answers = run_ops(again, op_count);
+  rt_settings_close();
+  const std::string kept_bytes = disk;
+  disk = before;
+  again = ops_start_state;
+  rt_settings_open(u"other.dat", 2);
+  const std::vector<std::u16string> fresh_answers = run_ops(again, op_count);
+  rt_settings_close();
+  if (kept_answers != fresh_answers || disk != kept_bytes) std::abort();
+
+  // A change made outside, however small, is seen at the next open.
+  if (!disk.empty()) {
+    disk[static_cast<std::size_t>(op_count) % disk.size()] ^= 0x20;
+  } else {
+    disk = "[G]\r\nk = v\r\n";
+  }
+  rt_settings_open(u"other.dat", 2);
+  settings_decode_all(*settings_open_model());
+  if (!same_model(fresh_model(disk), *settings_open_model())) std::abort();
+  rt_settings_close();
   rt_settings_end();
   return 0;
 }

@@ -194,17 +194,22 @@ void settings_decode_all(settings_model& model) {
   for (std::size_t i = 0; i < model.groups.size(); ++i) settings_group_at(model, i);
 }
 
-std::string settings_serialize(settings_model& model) {
+std::string settings_serialize(settings_model& model, std::vector<std::pair<std::size_t, std::size_t>>* slices) {
   settings_decode_all(model);
   std::size_t estimate = 8;
   for (const settings_group& g : model.groups) {
     estimate += g.name.size() * 3 + 8;
+    if (g.clean) {
+      estimate += g.raw_end - g.raw_begin;
+      continue;
+    }
     for (const settings_line& l : g.lines) estimate += (l.key.size() + l.value.size()) * 3 + 5;
   }
   std::string out;
   out.reserve(estimate);
   out.append(bom, 3);
   append_line_end(out);
+  if (slices) slices->clear();
   bool first_header = true;
   for (const settings_group& g : model.groups) {
     if (g.header) {
@@ -215,18 +220,40 @@ std::string settings_serialize(settings_model& model) {
       out.push_back(']');
       append_line_end(out);
     }
-    for (const settings_line& l : g.lines) {
-      if (l.comment) {
-        out.append("; ", 2);
-      } else {
-        utf16_append_utf8(out, l.key);
-        out.append(" = ", 3);
+    const std::size_t begin = out.size();
+    if (g.clean) {
+      out.append(model.raw, g.raw_begin, g.raw_end - g.raw_begin);
+    } else {
+      for (const settings_line& l : g.lines) {
+        if (l.comment) {
+          out.append("; ", 2);
+        } else {
+          utf16_append_utf8(out, l.key);
+          out.append(" = ", 3);
+        }
+        utf16_append_utf8(out, l.value);
+        append_line_end(out);
       }
-      utf16_append_utf8(out, l.value);
-      append_line_end(out);
     }
+    if (slices) slices->emplace_back(begin, out.size());
   }
   return out;
+}
+
+void settings_take_written(settings_model& model, std::string bytes,
+                           const std::vector<std::pair<std::size_t, std::size_t>>& slices) {
+  if (slices.size() != model.groups.size()) {
+    settings_clear(model);
+    return;
+  }
+  model.raw = std::move(bytes);
+  model.raw_utf8 = true;
+  for (std::size_t i = 0; i < model.groups.size(); ++i) {
+    settings_group& g = model.groups[i];
+    g.raw_begin = slices[i].first;
+    g.raw_end = slices[i].second;
+    g.clean = true;
+  }
 }
 
 std::size_t settings_find_group(const settings_model& model, const std::u16string& name) {
@@ -269,6 +296,7 @@ void settings_remove_group_at(settings_model& model, std::size_t index) {
 }
 
 void settings_append_entry(settings_group& group, const std::u16string& key, const std::u16string& value) {
+  group.clean = false;
   group.lines.push_back({key, value, false});
   if (!group.indexed) return;
   if ((group.key_count + 1) * 2 > group.key_slots.size()) {
@@ -279,6 +307,7 @@ void settings_append_entry(settings_group& group, const std::u16string& key, con
 }
 
 void settings_remove_entry_at(settings_group& group, std::size_t index) {
+  group.clean = false;
   group.lines.erase(group.lines.begin() + static_cast<std::ptrdiff_t>(index));
   // A later duplicate of the key, and every entry after it, has moved: index again when next searched.
   group.indexed = false;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct settings_line {
@@ -24,6 +25,9 @@ struct settings_group {
   bool decoded = true;
   std::size_t raw_begin = 0;
   std::size_t raw_end = 0;
+  // The same bytes are exactly what writing the lines gives (they were written so), and the lines
+  // have not changed since: a write copies them instead of encoding the lines again.
+  bool clean = false;
   // Open-addressing table of line indexes (key_slot_empty where free), hashed on the folded key;
   // built once a group is searched twice.
   std::vector<std::uint32_t> key_slots;
@@ -46,7 +50,14 @@ std::u16string settings_fold(const std::u16string& name);
 
 void settings_clear(settings_model& model);
 void settings_parse(settings_model& model, std::string bytes);
-std::string settings_serialize(settings_model& model);
+// The file's bytes for the model: UTF-8 with the mark, CR LF, an empty line before every header
+// but the first. slices (when given) receives each group's lines as [begin, end) of the result.
+std::string settings_serialize(settings_model& model,
+                               std::vector<std::pair<std::size_t, std::size_t>>* slices = nullptr);
+// After the bytes of settings_serialize(model, &slices) were saved: they become the model's raw
+// bytes, and every group's lines are known to be exactly its slice of them.
+void settings_take_written(settings_model& model, std::string bytes,
+                           const std::vector<std::pair<std::size_t, std::size_t>>& slices);
 
 // The group with its lines decoded.
 settings_group& settings_group_at(settings_model& model, std::size_t index);
@@ -57,6 +68,8 @@ std::size_t settings_find_entry(settings_group& group, const std::u16string& key
 std::size_t settings_append_group(settings_model& model, const std::u16string& name);
 void settings_remove_group_at(settings_model& model, std::size_t index);
 void settings_append_entry(settings_group& group, const std::u16string& key, const std::u16string& value);
+// Before a line of the group is changed in place.
+inline void settings_group_touched(settings_group& group) { group.clean = false; }
 void settings_remove_entry_at(settings_group& group, std::size_t index);
 
 // The model of the file the service holds open; null when none is open. For checks and tools.

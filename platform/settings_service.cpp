@@ -23,19 +23,31 @@ struct settings_state {
   // The last file's byte buffer, kept for the next open: reading into memory that is already
   // there saves mapping fresh pages for every operation.
   std::string spare;
+  // Between operations the model of the last file stays, with the path it came from, while it is
+  // exactly what its raw bytes read as. An open that reads those same bytes again takes it as it
+  // is instead of decoding the file anew; any other bytes are decoded in full.
+  bool kept = false;
+  std::u16string kept_path;
 };
 
 settings_state state;
 
 const store_ops& ops() { return state.ops ? *state.ops : store_system_ops(); }
 
-void reset_state() {
-  if (state.model.raw.capacity() > state.spare.capacity()) state.spare = std::move(state.model.raw);
+// Back to no file open. keep: the model stays for an open of the same bytes.
+void reset_state(bool keep = false) {
+  state.kept = keep;
+  if (keep) {
+    state.kept_path = state.path;
+  } else {
+    state.kept_path.clear();
+    if (state.model.raw.capacity() > state.spare.capacity()) state.spare = std::move(state.model.raw);
+    settings_clear(state.model);
+  }
   state.open = false;
   state.path.clear();
   state.file = {};
   state.changed = false;
-  settings_clear(state.model);
   state.current = 0;
   state.pending = false;
   state.pending_name.clear();
@@ -100,13 +112,26 @@ int close_file() {
   if (!state.open) return 1;
   store_file file = state.file;
   if (file.handle != 0) ops().release(file);
-  int written = 1;
-  if (state.changed) {
-    // A file that exists but could not be read must never be replaced by what we hold.
-    written = file.mode != store_mode::unopenable && store_save(ops(), state.path, settings_serialize(state.model)) ? 1 : 0;
+  const bool readable = file.mode == store_mode::read_write || file.mode == store_mode::read_only;
+  if (!state.changed) {
+    reset_state(readable);
+    return 1;
   }
-  reset_state();
-  return written;
+  // A file that exists but could not be read must never be replaced by what we hold.
+  if (file.mode == store_mode::unopenable) {
+    reset_state();
+    return 0;
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> slices;
+  std::string bytes = settings_serialize(state.model, &slices);
+  if (!store_save(ops(), state.path, bytes)) {
+    // The file keeps its old bytes, which the model no longer is.
+    reset_state();
+    return 0;
+  }
+  settings_take_written(state.model, std::move(bytes), slices);
+  reset_state(true);
+  return 1;
 }
 
 }  // namespace
@@ -119,14 +144,24 @@ void rt_settings_use_store(const store_ops* store) { state.ops = store; }
 
 int rt_settings_open(const std::u16string& path, int /*layout: only 2 is used*/) {
   close_file();
-  reset_state();
-  state.open = true;
-  state.path = path;
+  const bool kept = state.kept && state.kept_path == path;
+  if (!kept) reset_state();
   std::string bytes = std::move(state.spare);
   bytes.clear();
   state.file = ops().open_and_read(path, bytes);
   const bool readable = state.file.mode == store_mode::read_write || state.file.mode == store_mode::read_only;
-  if (readable) settings_parse(state.model, std::move(bytes));
+  if (kept && readable && bytes == state.model.raw) {
+    state.spare = std::move(bytes);
+  } else {
+    const store_file file = state.file;
+    reset_state();
+    state.file = file;
+    if (readable) settings_parse(state.model, std::move(bytes));
+    else state.spare = std::move(bytes);
+  }
+  state.kept = false;
+  state.open = true;
+  state.path = path;
   return readable ? 1 : 0;
 }
 
@@ -176,6 +211,7 @@ void rt_settings_write_string(const std::u16string& key, const std::u16string& v
   if (i == settings_none) {
     settings_append_entry(group, k, storable_value(value));
   } else {
+    settings_group_touched(group);
     group.lines[i].key = k;
     group.lines[i].value = storable_value(value);
   }

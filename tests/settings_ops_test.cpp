@@ -193,3 +193,72 @@ TEST_F(settings_ops, writes_without_an_open_file_do_nothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Between operations the service keeps what it read or wrote last; every open still reads the file,
+// so a change made by another program is seen at once, whatever it changes.
+TEST_F(settings_ops, every_open_sees_the_file_as_it_is_now) {
+  const std::string first = bom + "\r\n[S]\r\nk = alt\r\nn = 1\r\n";
+  struct change {
+    const char* name;
+    std::string bytes;
+    std::u16string k;
+  };
+  const change changes[] = {
+      {"one letter, the same size", bom + "\r\n[S]\r\nk = elt\r\nn = 1\r\n", u"elt"},
+      {"a line fewer", bom + "\r\n[S]\r\nn = 1\r\n", u"-"},
+      {"the same text without the mark: Latin-1", "[S]\r\nk = \xE4lt\r\n", u"\u00E4lt"},
+      {"emptied", "", u"-"},
+  };
+  for (const change& c : changes) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(open_with(first), 1);
+    rt_settings_select_group(u"S");
+    EXPECT_EQ(rt_settings_read_string(u"k", u"-"), u"alt");
+    rt_settings_close();
+    ASSERT_EQ(open_with(first), 1);  // the same bytes again: the same answers
+    rt_settings_select_group(u"S");
+    EXPECT_EQ(rt_settings_read_string(u"k", u"-"), u"alt");
+    rt_settings_close();
+    ASSERT_EQ(open_with(c.bytes), 1);
+    rt_settings_select_group(u"S");
+    EXPECT_EQ(rt_settings_read_string(u"k", u"-"), c.k);
+    rt_settings_close();
+  }
+}
+
+// What the service wrote is what the next open finds, through the kept model or from the disk; a
+// write that failed leaves nothing of the change to be found.
+TEST_F(settings_ops, the_next_open_finds_what_was_written_and_not_what_failed) {
+  ASSERT_EQ(open_with(bom + "\r\n[S]\r\nk = 1\r\n[T]\r\nm = 2\r\n"), 1);
+  rt_settings_select_group(u"S");
+  rt_settings_write_string(u"k", u"neu");
+  rt_settings_remove_group(u"T");
+  EXPECT_EQ(rt_settings_close(), 1);
+  const std::string written = read_bytes(file);
+  EXPECT_EQ(written, bom + "\r\n[S]\r\nk = neu\r\n");
+  ASSERT_EQ(rt_settings_open(u16(file), 2), 1);
+  EXPECT_EQ(rt_settings_select_group(u"T"), 0);
+  rt_settings_select_group(u"S");
+  EXPECT_EQ(rt_settings_read_string(u"k", u"-"), u"neu");
+  rt_settings_write_string(u"x", u"y");  // a group that was written whole before, changed again
+  EXPECT_EQ(rt_settings_close(), 1);
+  EXPECT_EQ(read_bytes(file), bom + "\r\n[S]\r\nk = neu\r\nx = y\r\n");
+
+  // The file is made read-only: the next save fails, and its change is not kept anywhere.
+  namespace fs = std::filesystem;
+  ASSERT_EQ(rt_settings_open(u16(file), 2), 1);
+  rt_settings_select_group(u"S");
+  rt_settings_write_string(u"k", u"verloren");
+  fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_EQ(rt_settings_close(), 0);
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  ASSERT_EQ(rt_settings_open(u16(file), 2), 1);
+  rt_settings_select_group(u"S");
+  EXPECT_EQ(rt_settings_read_string(u"k", u"-"), u"neu");
+  rt_settings_close();
+}
+
+}  // namespace

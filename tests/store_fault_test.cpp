@@ -190,6 +190,11 @@ TEST_F(store_fault, the_service_drops_changes_it_could_not_save) {
     }
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(read_bytes(target), old_content);
+    // Nor does the next open find the change that was not written.
+    ASSERT_EQ(rt_settings_open(u16(target), 2), 1);
+    rt_settings_select_group(u"S");
+    EXPECT_EQ(rt_settings_read_string(u"k", u""), u"old");
+    rt_settings_close();
     expect_nothing_left(true);
     ASSERT_LT(k, 100);
   }
