@@ -16,12 +16,14 @@
 
 #include "bench_folder.h"
 #include "bench_goals.h"
+#include "bench_timer.h"
 #include "bench_main_window.h"
 #include "bench_windows.h"
 #include "controls.h"
 #include "editor_layout.h"
 #include "entry_editor.h"
 #include "entry_list.h"
+#include "entry_list_reload.h"
 #include "entry_store.h"
 #include "entry_view.h"
 #include "file_store.h"
@@ -51,16 +53,14 @@ std::string read_file(const fs::path& file) {
 void breakdown_rows(const std::u16string& id, std::vector<goal_row>& rows) {
   std::vector<double> write, reload, show;
   entry_record record;
-  record.title = u"Eintrag";
   for (int i = 0; i < rounds; ++i) {
     record.keywords = utf8_to_utf16(std::to_string(i));
+    record.title = u"Eintrag " + record.keywords;
     double start = now_s();
     write_entry_record(program.project_file, id, record);
     write.push_back(now_s() - start);
     start = now_s();
-    rt_control_clear_items(control_entry_list);
-    rt_control_clear_items(control_entry_id_list);
-    load_entry_lists();
+    entry_lists_reload();
     reload.push_back(now_s() - start);
     rt_control_set_state(control_entry_list, static_cast<int>(entries) - 1);
     start = now_s();
@@ -77,9 +77,24 @@ void breakdown_rows(const std::u16string& id, std::vector<goal_row>& rows) {
     handle_pending();
     layout.push_back(now_s() - start);
   }
+  std::vector<double> open_close;
+  for (int i = 0; i < rounds; ++i) {
+    const double start = now_s();
+    rt_settings_open(program.project_file, 2);
+    rt_settings_close();
+    open_close.push_back(now_s() - start);
+  }
+  std::vector<double> read;
+  for (int i = 0; i < rounds; ++i) {
+    const double start = now_s();
+    bench_sink = bench_sink + read_entry_rows(program.project_file).ids.size();
+    read.push_back(now_s() - start);
+  }
   rows.push_back({"    the write (open, six keys, close)", median(write), "", 0, 0, "", false});
+  rows.push_back({"      of which opening and closing the file unchanged", median(open_close), "", 0, 0, "", false});
   rows.push_back({"    the window back to its normal height, with its paints", median(layout), "", 0, 0, "", false});
-  rows.push_back({"    both lists reloaded", median(reload), "", 0, 0, "", false});
+  rows.push_back({"    both lists reloaded (the one title changed)", median(reload), "", 0, 0, "", false});
+  rows.push_back({"      of which the rows read from the file", median(read), "", 0, 0, "", false});
   rows.push_back({"    the entry shown, with its paints", median(show), "", 0, 0, "", false});
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "controls.h"
+#include "entry_list_reload.h"
 #include "entry_start.h"
 #include "entry_store.h"
 #include "entry_view.h"
@@ -13,6 +14,7 @@
 #include "window.h"
 
 void load_entry_lists() {
+  entry_lists_forget();
   const entry_rows rows = read_entry_rows(program.project_file);
   if (!rows.file_found) return;
   // Titles only for the ids read now, so that the two lists keep one row each per entry.

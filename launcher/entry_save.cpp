@@ -4,7 +4,7 @@
 
 #include "controls.h"
 #include "editor_layout.h"
-#include "entry_list.h"
+#include "entry_list_reload.h"
 #include "entry_state.h"
 #include "entry_store.h"
 #include "entry_view.h"
@@ -40,11 +40,9 @@ int save_entry() {
     return 0;
   }
 
-  rt_control_clear_items(control_entry_list);
-  rt_control_clear_items(control_entry_id_list);
   const std::int64_t row = rt_str_to_int(selected_entry.selected_row_text);
   entry_save.row_to_select = static_cast<int>(std::clamp<std::int64_t>(row, -1, 0x7FFFFFFF));
-  load_entry_lists();
+  entry_lists_reload();
 
   normal_layout();
   rt_control_set_state(control_entry_list, entry_save.row_to_select);

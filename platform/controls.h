@@ -81,6 +81,9 @@ void rt_control_add_item(int control, int position, const std::u16string& text);
 // Appends the rows in order, as rt_control_add_item at -1 does, with one repaint at the end instead
 // of one per row.
 void rt_control_add_items(int control, const std::vector<std::u16string>& texts);
+// Replaces the text of an existing row; the row keeps its place and, when it was selected, its
+// selection. Only the row is drawn again.
+void rt_control_set_item_text(int control, int row, const std::u16string& text);
 void rt_control_remove_item(int control, int row);
 void rt_control_clear_items(int control);
 int rt_control_count_items(int control);

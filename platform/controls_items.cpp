@@ -69,6 +69,36 @@ void rt_control_add_items(int control, const std::vector<std::u16string>& texts)
   }
 }
 
+void rt_control_set_item_text(int control, int row, const std::u16string& text) {
+  const list_messages* m = nullptr;
+  const control_record* record = list_of(control, m);
+  if (record == nullptr || row < 0) return;
+  const auto count = send_quietly(record->hwnd, m->count, 0, 0);
+  if (count == m->error || row >= count) return;
+  const bool selected = send_quietly(record->hwnd, m->get_selection, 0, 0) == row;
+  // Drawing held off: the list would rescale and redraw its scroll bar for the removal and again for
+  // the insertion, although it ends with as many rows as before.
+  SendMessageW(record->hwnd, WM_SETREDRAW, FALSE, 0);
+  const std::wstring native = control_wide(text);
+  send_quietly(record->hwnd, m->remove, static_cast<WPARAM>(row), 0);
+  send_quietly(record->hwnd, m->insert, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(native.c_str()));
+  if (selected) send_quietly(record->hwnd, m->set_selection, static_cast<WPARAM>(row), 0);
+  const bool shown = (GetWindowLongPtrW(record->hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+  SendMessageW(record->hwnd, WM_SETREDRAW, TRUE, 0);
+  if (!shown) {
+    if ((GetWindowLongPtrW(record->hwnd, GWL_STYLE) & WS_VISIBLE) != 0) ShowWindow(record->hwnd, SW_HIDE);
+    return;
+  }
+  // Only the row itself needs drawing again; a combo box's closed list needs none.
+  RECT item{};
+  if (record->kind == control_kind::list_box &&
+      SendMessageW(record->hwnd, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)) != LB_ERR) {
+    InvalidateRect(record->hwnd, &item, TRUE);
+  } else {
+    InvalidateRect(record->hwnd, nullptr, TRUE);
+  }
+}
+
 void rt_control_remove_item(int control, int row) {
   const list_messages* m = nullptr;
   const control_record* record = list_of(control, m);

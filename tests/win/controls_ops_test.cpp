@@ -51,6 +51,28 @@ TEST_F(controls_ops, rows_appended_in_one_go_follow_the_existing_ones_and_leave_
   EXPECT_FALSE(IsWindowVisible(rt_control_handle(1)));
 }
 
+// A row's text replaced in place: same place, same number of rows, the selection kept where it was,
+// a hidden list left hidden; a row that does not exist is left alone.
+TEST_F(controls_ops, a_row_s_text_is_replaced_in_place) {
+  rt_listbox_control_create(0, 10, 10, 150, 100);
+  rt_combobox_control_create(2, 200, 10, 150, 100, CBS_DROPDOWNLIST);
+  for (int control : {0, 2}) {
+    SCOPED_TRACE(control);
+    for (const char16_t* text : {u"eins", u"zwei", u"drei"}) rt_control_add_item(control, -1, text);
+    rt_control_set_state(control, 1);
+    rt_control_set_item_text(control, 1, u"ZWEI");
+    rt_control_set_item_text(control, 2, u"DREI");
+    rt_control_set_item_text(control, 3, u"vier");
+    rt_control_set_item_text(control, -1, u"null");
+    EXPECT_EQ(rows_of(control), (rows{u"eins", u"ZWEI", u"DREI"}));
+    EXPECT_EQ(rt_control_get_state(control), 1);
+  }
+  rt_control_hide(0, 1);
+  rt_control_set_item_text(0, 0, u"EINS");
+  EXPECT_EQ(rt_control_get_item_text(0, 0), u"EINS");
+  EXPECT_FALSE(IsWindowVisible(rt_control_handle(0)));
+}
+
 TEST_F(controls_ops, reading_a_row_that_does_not_exist_gives_the_empty_text) {
   rt_listbox_control_create(0, 10, 10, 150, 100);
   rt_control_add_item(0, -1, u"eins");

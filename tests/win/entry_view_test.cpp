@@ -286,6 +286,83 @@ TEST_F(entry_view, save_writes_the_editor_fields_and_selects_the_row_again) {
   EXPECT_FALSE(shown(control_entry_picture_view));
 }
 
+// The lists after a save always show what the file holds, whether the save changed one title, the
+// file was changed outside meanwhile (titles of other rows, the ids, the file gone), or the lists
+// were filled another way in between.
+TEST_F(entry_view, the_lists_after_a_save_are_the_file_s_rows) {
+  const std::string base =
+      "\xEF\xBB\xBF\r\n[ID]\r\n1 = 1\r\n2 = 2\r\n3 = 3\r\n\r\n"
+      "[Progs_Docs_LogName]\r\n1 = Eins\r\n2 = Zwei\r\n3 = Drei\r\n";
+  struct step {
+    const char* name;
+    std::string outside;  // written before the save; empty: the file as the last save left it
+    bool reload_first;    // the lists filled again by load_entry_lists before the save
+    std::vector<std::u16string> titles;
+    std::vector<std::u16string> ids;
+  };
+  const step steps[] = {
+      {"the saved row only", "", false, {u"Eins", u"neu", u"Drei"}, {u"1", u"2", u"3"}},
+      {"saved again", "", false, {u"Eins", u"neu", u"Drei"}, {u"1", u"2", u"3"}},
+      {"another title changed outside",
+       "\xEF\xBB\xBF\r\n[ID]\r\n1 = 1\r\n2 = 2\r\n3 = 3\r\n\r\n[Progs_Docs_LogName]\r\n1 = Anders\r\n2 = x\r\n3 = Drei\r\n",
+       false,
+       {u"Anders", u"neu", u"Drei"},
+       {u"1", u"2", u"3"}},
+      {"the ids changed outside",
+       "\xEF\xBB\xBF\r\n[ID]\r\n3 = 3\r\n2 = 2\r\n\r\n[Progs_Docs_LogName]\r\n2 = x\r\n3 = Drei\r\n",
+       false,
+       {u"Drei", u"neu"},
+       {u"3", u"2"}},
+      {"filled another way in between", "", true, {u"Drei", u"neu"}, {u"3", u"2"}},
+  };
+  write_project(base);
+  load_entry_lists();
+  for (const step& st : steps) {
+    SCOPED_TRACE(st.name);
+    if (!st.outside.empty()) write_project(st.outside);
+    if (st.reload_first) {
+      rt_control_clear_items(control_entry_list);
+      rt_control_clear_items(control_entry_id_list);
+      load_entry_lists();
+      rt_control_set_item_text(control_entry_list, 0, u"nicht aus der Datei");
+    }
+    const int row = 1;
+    show_row(row);
+    rt_control_set_text(control_entry_title_edit, u"neu");
+    ASSERT_EQ(save_entry(), 1);
+    EXPECT_EQ(rows_of(control_entry_list), st.titles);
+    EXPECT_EQ(rows_of(control_entry_id_list), st.ids);
+    EXPECT_EQ(rt_control_get_state(control_entry_list), row);
+  }
+}
+
+// A save that cannot be written changes nothing but the status line: the lists, the selection and
+// the fields keep what they show, and a pending cut is not carried over to the next save.
+TEST_F(entry_view, a_save_that_cannot_be_written_changes_nothing) {
+  write_project(project);
+  load_entry_lists();
+  show_row(1);
+  const std::string before = read_bytes(data / "System" / "QOR.dat");
+  const std::wstring file = (data / "System" / "QOR.dat").wstring();
+  HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  rt_control_set_text(control_entry_title_edit, u"Eins neu");
+  for (int cut : {0, 1}) {
+    SCOPED_TRACE(cut);
+    entry_save.cut_pending = cut;
+    EXPECT_EQ(save_entry(), 0);
+    EXPECT_EQ(entry_save.cut_pending, 0);
+    EXPECT_EQ(rt_control_get_text(control_status_line), status_not_saved);
+    EXPECT_EQ(rows_of(control_entry_list), (std::vector<std::u16string>{u"Drei", u"Eins", u"Vier", u""}));
+    EXPECT_EQ(rt_control_get_state(control_entry_list), 1);
+    EXPECT_EQ(rt_control_get_text(control_entry_title_edit), u"Eins neu");
+  }
+  CloseHandle(held);
+  EXPECT_EQ(read_bytes(data / "System" / "QOR.dat"), before);
+  EXPECT_EQ(save_entry(), 1);
+  EXPECT_EQ(rt_control_get_item_text(control_entry_list, 1), u"Eins neu");
+}
+
 }  // namespace
 
 void start_entry() { ++start_entry_calls; }
