@@ -49,6 +49,8 @@ void edit_entry_command() {
   rt_control_disable(control_start_button, 1);
   for (int item : {cmd_edit_title_bar, cmd_edit_link, cmd_edit_link_tooltip, cmd_edit_background})
     rt_menu_item_disable(main_menu, item, 1);
+  // Item 2 stays usable to fill the fields again; a settings editor open until now had disabled it.
+  rt_menu_item_disable(main_menu, cmd_edit_entry, 0);
   // A settings editor that was open is left without writing.
   for (int c : settings_row) rt_control_hide(c, 1);
   editor.settings_editor_open = 0;
