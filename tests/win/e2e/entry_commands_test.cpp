@@ -109,6 +109,58 @@ std::optional<std::wstring> clipboard_text() {
   return text;
 }
 
+// ---- Message boxes ----
+
+// The pixels of a 32 x 32 square: from the screen at a point, or an icon drawn over one colour.
+std::vector<COLORREF> square_pixels(HDC source, int x, int y) {
+  std::vector<COLORREF> pixels;
+  for (int dy = 0; dy < 32; ++dy)
+    for (int dx = 0; dx < 32; ++dx) pixels.push_back(GetPixel(source, x + dx, y + dy));
+  return pixels;
+}
+
+std::vector<COLORREF> drawn_icon(LPCWSTR icon, COLORREF background) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  HBRUSH brush = CreateSolidBrush(background);
+  const RECT all{0, 0, 32, 32};
+  FillRect(memory, &all, brush);
+  DrawIconEx(memory, 0, 0, LoadIconW(nullptr, icon), 32, 32, 0, nullptr, DI_NORMAL);
+  std::vector<COLORREF> pixels = square_pixels(memory, 0, 0);
+  SelectObject(memory, old);
+  DeleteObject(brush);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// Whether the box's icon looks more like that system icon than like any other of the four: an icon
+// handle of another process cannot be drawn here, so the screen is compared.
+bool shows_icon(HWND box, LPCWSTR want) {
+  HWND icon = nullptr;
+  for (HWND c = GetWindow(box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+    if ((GetWindowLongW(c, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) icon = c;
+  if (icon == nullptr) return false;
+  RECT r{};
+  GetWindowRect(icon, &r);
+  HDC screen = GetDC(nullptr);
+  const std::vector<COLORREF> seen = square_pixels(screen, r.left, r.top);
+  ReleaseDC(nullptr, screen);
+  const auto distance = [&](LPCWSTR candidate) {
+    const std::vector<COLORREF> drawn = drawn_icon(candidate, seen.front());
+    int differing = 0;
+    for (size_t i = 0; i < seen.size(); ++i) differing += near_colour(seen[i], drawn[i]) ? 0 : 1;
+    return differing;
+  };
+  const int own = distance(want);
+  for (LPCWSTR other : {IDI_EXCLAMATION, IDI_HAND, IDI_QUESTION, IDI_ASTERISK})
+    if (other != want && distance(other) <= own) return false;
+  return true;
+}
+
 // ---- The launcher ----
 
 struct commands_run : launcher_run {
@@ -156,6 +208,7 @@ struct commands_run : launcher_run {
     EXPECT_TRUE(dialog_has_button(box, IDYES));
     EXPECT_TRUE(dialog_has_button(box, IDNO));
     EXPECT_FALSE(dialog_has_button(box, IDCANCEL));
+    EXPECT_TRUE(wait_for([&] { return shows_icon(box, IDI_EXCLAMATION); })) << "the exclamation icon";
     press_dialog_button(box, button);
     return wait_for([&] { return open_dialog(pid) == nullptr; });
   }
