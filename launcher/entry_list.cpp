@@ -11,6 +11,7 @@
 #include "launcher_state.h"
 #include "menus.h"
 #include "object_numbers.h"
+#include "popup_button.h"
 #include "window.h"
 
 void load_entry_lists() {
@@ -32,7 +33,10 @@ void entry_list_event(int type) {
       // The popup acts on the selected row, not on the row under the mouse.
       POINT at{};
       GetCursorPos(&at);
-      rt_popup_menu_show(entry_popup_menu, rt_window_handle(window_main), at.x - 10, at.y - 10);
+      // A button pressed over an item and let go outside chose nothing: its mark must not stop the
+      // next command.
+      if (rt_popup_menu_show(entry_popup_menu, rt_window_handle(window_main), at.x - 10, at.y - 10) == 0)
+        popup_button.clear();
       break;
     }
     case 2:

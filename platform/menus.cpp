@@ -142,15 +142,22 @@ void rt_menu_item_disable(int menu, int command, int state) {
   redraw_bar(*record);
 }
 
-void rt_popup_menu_show(int menu, HWND owner, int x, int y) {
+int rt_popup_menu_show(int menu, HWND owner, int x, int y) {
   const menu_record* record = numbered_find(menus(), menu);
-  if (record == nullptr || owner == nullptr) return;
+  if (record == nullptr || owner == nullptr) return 0;
   SetForegroundWindow(owner);
   popup_showing = menu;
-  TrackPopupMenu(record->handle, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, x, y, 0, owner, nullptr);
+  // The choice comes back here, so that the caller learns whether there was one; it is then posted
+  // as the command the menu itself would have sent, and arrives as a menu event all the same.
+  const BOOL chosen =
+      TrackPopupMenu(record->handle, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, x, y, 0, owner,
+                     nullptr);
   popup_showing = -1;
+  const int command = chosen > 0 ? static_cast<int>(chosen) : 0;
+  if (command != 0) PostMessageW(owner, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(command) & 0xFFFF, 0), 0);
   // Lets the menu close properly when it was dismissed by a click outside the owner.
   PostMessageW(owner, WM_NULL, 0, 0);
+  return command;
 }
 
 bool rt_popup_menu_showing(int menu) { return menu >= 0 && popup_showing == menu; }

@@ -22,8 +22,9 @@ void rt_menu_item_set_text(int menu, int command, const std::u16string& text);
 // State 1 greys the item (it cannot be chosen), 0 enables it.
 void rt_menu_item_disable(int menu, int command, int state);
 // Brings the owner to the foreground and shows the popup there (screen pixels) until it closes.
-// Either mouse button chooses; a chosen item arrives as a menu event of the owner.
-void rt_popup_menu_show(int menu, HWND owner, int x, int y);
+// Either mouse button chooses; a chosen item arrives as a menu event of the owner. Returns the
+// chosen command, 0 when the popup closed without a choice.
+int rt_popup_menu_show(int menu, HWND owner, int x, int y);
 // True while rt_popup_menu_show shows the menu, so that a procedure called for every message can
 // skip the asking of the system when no popup can be under the mouse.
 bool rt_popup_menu_showing(int menu);

@@ -149,7 +149,7 @@ TEST_F(menus, numbers_replace_and_empty_numbers_do_nothing) {
   EXPECT_EQ(rt_menu_handle(3), nullptr);
   rt_menu_item_set_text(3, 1, u"x");
   rt_menu_item_disable(3, 1, 1);
-  rt_popup_menu_show(3, hwnd, 10, 10);
+  EXPECT_EQ(rt_popup_menu_show(3, hwnd, 10, 10), 0);
   EXPECT_TRUE(with_code(run_loop().events, rt_event_menu).empty());
 
   // A bar goes with its window.
@@ -188,7 +188,7 @@ TEST_F(menus, a_popup_choice_arrives_as_a_menu_event_of_its_owner) {
     popup_keys = c.keys;
     popup_key_target = owner;
     SetTimer(nullptr, 0, 50, press_in_popup);
-    rt_popup_menu_show(14, owner, 150, 150);
+    const int chosen = rt_popup_menu_show(14, owner, 150, 150);
     EXPECT_EQ(GetForegroundWindow(), owner);  // brought to the front for the popup
     std::vector<int> items;
     for (const rt_event_record& e : with_code(run_loop().events, rt_event_menu)) {
@@ -196,6 +196,8 @@ TEST_F(menus, a_popup_choice_arrives_as_a_menu_event_of_its_owner) {
       items.push_back(e.object);
     }
     EXPECT_EQ(items, c.items);
+    // The show says what was chosen: the item's command, 0 for none.
+    EXPECT_EQ(chosen, c.items.empty() ? 0 : c.items.front());
   }
 }
 
@@ -239,7 +241,7 @@ TEST_F(menus, a_popup_shows_at_its_point_and_either_mouse_button_chooses) {
     clicking.right = right;
     clicking.first_item = {};
     SetTimer(nullptr, 0, 50, click_in_popup);
-    rt_popup_menu_show(14, owner, 150, 150);
+    EXPECT_EQ(rt_popup_menu_show(14, owner, 150, 150), 2);
     KillTimer(nullptr, clicking.guard);
     // The first item lies at the upper left corner, inside the popup's frame.
     EXPECT_GE(clicking.first_item.left, 150);
