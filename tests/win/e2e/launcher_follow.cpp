@@ -1,6 +1,8 @@
 // Finding the restarted launcher by its window and opening its process.
 #include "launcher_follow.h"
 
+#include <set>
+
 namespace {
 
 struct title_search {
@@ -52,4 +54,32 @@ std::wstring process_program_file(const launcher_process& p) {
   if (!p.info.hProcess || !QueryFullProcessImageNameW(p.info.hProcess, 0, path.data(), &size)) return {};
   path.resize(size);
   return path;
+}
+
+namespace {
+
+BOOL CALLBACK collect_process(HWND hwnd, LPARAM param) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  reinterpret_cast<std::set<DWORD>*>(param)->insert(pid);
+  return TRUE;
+}
+
+}  // namespace
+
+void end_launchers_in(const launcher_folder& folder, DWORD except) {
+  std::set<DWORD> processes;
+  EnumWindows(collect_process, reinterpret_cast<LPARAM>(&processes));
+  for (DWORD pid : processes) {
+    if (pid == except || pid == GetCurrentProcessId()) continue;
+    launcher_process p;
+    p.info.hProcess = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
+    if (!p.info.hProcess) continue;
+    const std::filesystem::path file = process_program_file(p);
+    if (_wcsicmp(file.parent_path().lexically_normal().c_str(), folder.root.lexically_normal().c_str()) == 0) {
+      end_launcher(p);
+      continue;
+    }
+    CloseHandle(p.info.hProcess);
+  }
 }

@@ -14,3 +14,6 @@ bool follow_launcher(launcher_process& next, const std::wstring& title, DWORD no
 bool launcher_window_shown(const std::wstring& title, DWORD not_process);
 // The full path of the process's program file; empty when it cannot be read.
 std::wstring process_program_file(const launcher_process& p);
+// Ends (exit code 99) every process but except whose program file lies directly in the folder and
+// that shows a top-level window: what a restart started that the test did not follow.
+void end_launchers_in(const launcher_folder& folder, DWORD except);

@@ -27,6 +27,13 @@ const wchar_t not_saved[] = L" Nichts gespeichert: Die Projektdatei konnte nicht
 const wchar_t fallback[] = L"Standard-Hntergrund (wegen nicht verwertbarer Hintergrund-Datei)";
 const std::filesystem::path recorder_rel = L"Public\\Data\\progs&docs\\eins\\rec.exe";
 
+// A run that also ends what a save started and the case did not follow.
+struct settings_run : launcher_run {
+  ~settings_run() {
+    if (!folder.root.empty()) end_launchers_in(folder, process.info.dwProcessId);
+  }
+};
+
 // The five settings as the project holds them; the background below is a usable picture.
 const char config[] =
     "0 = Mein Titel\r\n1 = Linkname\r\n2 = http://link.example/\r\n3 = Tipp zum Link\r\n4 = hinter.bmp";
@@ -38,7 +45,7 @@ std::string settings_project(const std::string& config_lines = config) {
   return entry_project({{"1", "Eins", "Beschreibung", "", "eins\\rec.exe", ""}}, config_lines);
 }
 
-bool start_settings_run(launcher_run& run, const std::string& project = settings_project(),
+bool start_settings_run(settings_run& run, const std::string& project = settings_project(),
                         const std::wstring& window_title = title) {
   run.write_project(project);
   run.write_picture(L"hinter.bmp", solid_bmp(600, 400, 24, RGB(20, 60, 140)));
@@ -47,7 +54,7 @@ bool start_settings_run(launcher_run& run, const std::string& project = settings
   return bring_window_to_front(run.process.main);
 }
 
-std::string project_bytes(const launcher_run& run) { return read_bytes(project_file(run.folder)).value_or(""); }
+std::string project_bytes(const settings_run& run) { return read_bytes(project_file(run.folder)).value_or(""); }
 
 // The night-mode window: the process's untitled top-level window of the main window's class.
 HWND tint_window(const launcher_process& p) {
@@ -126,7 +133,7 @@ bool no_restart(const launcher_process& p, const std::wstring& new_title) {
 
 // Presses Speichern and follows the restart: the old process ends with 0 and the new one, found
 // by its title, becomes the run's process once its window is complete.
-bool save_and_follow(launcher_run& run, const std::wstring& new_title) {
+bool save_and_follow(settings_run& run, const std::wstring& new_title) {
   const DWORD old_pid = run.process.info.dwProcessId;
   click(control_middle(run.process.main, settings_save));
   DWORD code = 1234;
@@ -171,7 +178,7 @@ TEST(launcher_settings_editor, each_command_shows_its_row) {
       {11, {47, 60, 72, 66, 69}},
       {8, {43, 56, 66, 69}},
   };
-  launcher_run run;
+  settings_run run;
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   ASSERT_TRUE(wait_for([&] { return focused_control(run.process) == entry_list; }));
@@ -204,7 +211,7 @@ TEST(launcher_settings_editor, each_command_shows_its_row) {
 
 // While an editor is open the editing shortcuts are gone: Ctrl+E on the list opens no entry editor.
 TEST(launcher_settings_editor, editing_shortcuts_are_removed_while_open) {
-  launcher_run run;
+  settings_run run;
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   ASSERT_TRUE(wait_for([&] { return focused_control(run.process) == entry_list; }));
@@ -226,7 +233,7 @@ TEST(launcher_settings_editor, editing_shortcuts_are_removed_while_open) {
 // Typed changes go when the editor's command is chosen again and when it is cancelled; cancelling
 // writes nothing, and the next opening shows the stored values.
 TEST(launcher_settings_editor, typing_is_discarded_by_reopening_and_by_cancel) {
-  launcher_run run;
+  settings_run run;
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   const std::string before = project_bytes(run);
@@ -252,7 +259,7 @@ TEST(launcher_settings_editor, typing_is_discarded_by_reopening_and_by_cancel) {
 
 // Return in a settings field does nothing; on the entry list it still starts the entry.
 TEST(launcher_settings_editor, return_acts_only_on_the_entry_list) {
-  launcher_run run;
+  settings_run run;
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   const std::string before = project_bytes(run);
@@ -280,7 +287,7 @@ TEST(launcher_settings_editor, return_acts_only_on_the_entry_list) {
 
 // The entry editor opened while a settings editor is open leaves it without writing.
 TEST(launcher_settings_editor, entry_editor_from_the_popup_closes_the_settings_row) {
-  launcher_run run;
+  settings_run run;
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   const std::string before = project_bytes(run);
@@ -304,7 +311,7 @@ TEST(launcher_settings_editor, entry_editor_from_the_popup_closes_the_settings_r
 // Saving from the link editor writes all five keys in place, an emptied field as an empty value;
 // the new instance shows what was saved.
 TEST(launcher_settings_editor, save_from_the_link_editor_writes_all_five_keys) {
-  launcher_run run;
+  settings_run run;
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   const std::string before = project_bytes(run);
@@ -324,7 +331,7 @@ TEST(launcher_settings_editor, save_from_the_link_editor_writes_all_five_keys) {
 
 // The unusable background's fallback text stands in field 60 and is written back as key "4".
 TEST(launcher_settings_editor, background_fallback_text_is_shown_and_saved) {
-  launcher_run run;
+  settings_run run;
   const std::string project = settings_project(
       "0 = Mein Titel\r\n1 = Linkname\r\n2 = http://link.example/\r\n3 = Tipp zum Link\r\n4 = fehlt.png");
   ASSERT_TRUE(start_settings_run(run, project));
@@ -340,7 +347,7 @@ TEST(launcher_settings_editor, background_fallback_text_is_shown_and_saved) {
 // The restart: a new process of the same program file under the new title, while the old one ends
 // with 0; the search terms found in the old one are not saved.
 TEST(launcher_restart, saving_restarts_the_program_under_the_new_title) {
-  launcher_run run;
+  settings_run run;
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   send_command(main, 54);
@@ -367,7 +374,7 @@ TEST(launcher_restart, saving_restarts_the_program_under_the_new_title) {
 
 // A launcher whose program file has another name restarts as itself.
 TEST(launcher_restart, a_renamed_launcher_restarts_as_itself) {
-  launcher_run run;
+  settings_run run;
   run.write_project(settings_project());
   const std::filesystem::path renamed = run.folder.root / L"Launcher.exe";
   std::error_code ec;
@@ -389,7 +396,7 @@ TEST(launcher_restart, a_renamed_launcher_restarts_as_itself) {
 // When the program file cannot be started again, the user is told and the launcher ends; the
 // settings are saved all the same.
 TEST(launcher_restart, a_start_that_fails_is_told) {
-  launcher_run run;
+  settings_run run;
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   send_command(main, 8);
@@ -417,7 +424,7 @@ TEST(launcher_restart, a_start_that_fails_is_told) {
 // the file stays as it was, nothing restarts and the status line says so. Once the file is free
 // again, the same editor saves.
 TEST(launcher_settings_editor, a_save_that_cannot_be_written_keeps_the_editor_open) {
-  launcher_run run;
+  settings_run run;
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   const std::string before = project_bytes(run);
@@ -455,7 +462,7 @@ TEST(launcher_settings_editor, a_closed_row_takes_no_input) {
   const row rows[] = {{"before any editor", 0}, {"after the link editor was cancelled", 9}};
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
-    launcher_run run;
+    settings_run run;
     ASSERT_TRUE(start_settings_run(run));
     const HWND main = run.process.main;
     const std::string before = project_bytes(run);
