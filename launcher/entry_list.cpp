@@ -12,6 +12,7 @@
 #include "menus.h"
 #include "object_numbers.h"
 #include "popup_button.h"
+#include "popup_button_callback.h"
 #include "window.h"
 
 void load_entry_lists() {
@@ -33,10 +34,12 @@ void entry_list_event(int type) {
       // The popup acts on the selected row, not on the row under the mouse.
       POINT at{};
       GetCursorPos(&at);
+      popup_button_arm();
+      const int chosen = rt_popup_menu_show(entry_popup_menu, rt_window_handle(window_main), at.x - 10, at.y - 10);
+      popup_button_disarm();
       // A button pressed over an item and let go outside chose nothing: its mark must not stop the
       // next command.
-      if (rt_popup_menu_show(entry_popup_menu, rt_window_handle(window_main), at.x - 10, at.y - 10) == 0)
-        popup_button.clear();
+      if (chosen == 0) popup_button.clear();
       break;
     }
     case 2:

@@ -494,9 +494,10 @@ TEST(launcher_entry_commands, a_right_button_choice_in_the_popup_does_nothing) {
     in.type = INPUT_MOUSE;
     in.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
     SendInput(1, &in, sizeof in);
+    // Held over the item as a hand holds it, for as long as the popup takes to notice; then, in
+    // the second case, moved off it.
+    Sleep(300);
     if (c.release_outside) {
-      // Held over the item for as long as the popup takes to notice, then moved off it.
-      Sleep(300);
       const RECT r = outer_rect(popup);
       SetCursorPos(r.right + 60, r.top + 10);
     }
@@ -515,6 +516,25 @@ TEST(launcher_entry_commands, a_right_button_choice_in_the_popup_does_nothing) {
     EXPECT_EQ(read_control(run.main, entry_title_edit).text, L"Alpha");
     EXPECT_EQ(run.quit(), 0u);
   }
+}
+
+// The popup opened by the right button and its item chosen with the left one: the command runs, even
+// though the right button was the last one pressed before the popup showed.
+TEST(launcher_entry_commands, a_left_button_choice_in_the_popup_acts) {
+  commands_run run;
+  ASSERT_TRUE(run.begin(three_entries));
+  run.select(1);
+  right_click(list_row_point(run.main, entry_list, 1));
+  HWND popup = nullptr;
+  ASSERT_TRUE(wait_for([&] { return (popup = open_popup_window(run.pid)) != nullptr; }));
+  const POINT item = first_popup_item(popup);
+  SetCursorPos(item.x, item.y);
+  Sleep(100);  // the popup sees the pointer over the item, as a hand moving there would make it
+  click(item);
+  ASSERT_TRUE(wait_for([&] { return open_popup_window(run.pid) == nullptr; }));
+  EXPECT_TRUE(wait_for([&] { return run.height() == 238; })) << "the editor opens";
+  EXPECT_EQ(read_control(run.main, entry_title_edit).text, L"Beta");
+  EXPECT_EQ(run.quit(), 0u);
 }
 
 // ---- While an editor is open ----
