@@ -7,6 +7,7 @@
 #include "entry_list.h"
 #include "entry_new.h"
 #include "entry_start.h"
+#include "help_boxes.h"
 #include "main_loop.h"
 #include "mouseover.h"
 #include "night_mode.h"
@@ -17,6 +18,7 @@
 #include "search_run.h"
 #include "search_toggle.h"
 #include "settings_editor.h"
+#include "special_char_copy.h"
 #include "start_up.h"
 #include "web_link.h"
 #include "window_position.h"
@@ -51,7 +53,14 @@ void dispatch_command(int command) {
     case cmd_shutdown:
     case cmd_restart: power_command(command); break;
     case cmd_toggle_search: search_toggle_command(); break;
-    default: break;
+    case cmd_about: about_box_command(); break;
+    case cmd_help_programs:
+    case cmd_help_projects:
+    case cmd_help_graphics: help_box_command(command); break;
+    default:
+      // 26 to 43: the special characters.
+      if (command >= cmd_char_macron && command <= cmd_char_tab) special_char_copy(command);
+      break;
   }
 }
 

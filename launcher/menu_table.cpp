@@ -1,37 +1,11 @@
 #include "menu_table.h"
 
 #include "object_numbers.h"
+#include "special_chars.h"
 
 namespace {
 
 constexpr char16_t tab = u'\t';
-
-std::u16string repeated(char16_t c, int count) { return std::u16string(static_cast<std::size_t>(count), c); }
-
-// What a special-character item copies, as its text shows it.
-std::u16string special_characters(int command) {
-  switch (command) {
-    case 43: return u"[TAB]";
-    case 26: return u"\u00AF";
-    case 27: return repeated(u'\u00A0', 12) + repeated(u'\u00AF', 12);
-    case 28: return repeated(u'\u00B7', 50);
-    case 29: return repeated(u'\u2500', 39);
-    case 30: return repeated(u'\u2550', 45);
-    case 31: return u"\u25BA";
-    case 32: return u"\u25C4";
-    case 33: return u"\u25BC";
-    case 34: return u"\u27BD";
-    case 35: return u"\u2192";
-    case 36: return u"\u2195";
-    case 37: return u"\u2191";
-    case 38: return u"\u2193";
-    case 39: return u"\u226B";
-    case 40: return u"\u226A";
-    case 41: return u"\u2610";
-    case 42: return u"\u2611";
-    default: return u"";
-  }
-}
 
 std::u16string with_shortcut(const char16_t* name, const char16_t* key) { return name + std::u16string(1, tab) + key; }
 
@@ -79,10 +53,8 @@ std::u16string menu_item_text(int command, const std::u16string& product_title) 
     case cmd_help_graphics: return u"&Tipps für Grafikdateien";
     default: break;
   }
-  if (command >= cmd_char_macron && command <= cmd_char_tab) {
-    return u"Sonderzeichen \"" + special_characters(command) + u"\" in Zwischenablage kopieren";
-  }
-  return u"";
+  // The special characters' items and their status texts come from one table.
+  return special_char_item_text(command);
 }
 
 std::vector<menu_title> main_menu_layout(const std::u16string& product_title) {

@@ -20,8 +20,9 @@ bool open_clipboard() {
 
 }  // namespace
 
-void rt_clipboard_set_text(const std::u16string& text) {
-  if (!open_clipboard()) return;
+int rt_clipboard_set_text(const std::u16string& text) {
+  if (!open_clipboard()) return 0;
+  int stored = 0;
   if (EmptyClipboard()) {
     const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
@@ -30,11 +31,15 @@ void rt_clipboard_set_text(const std::u16string& text) {
       std::memcpy(target, text.c_str(), bytes);
       GlobalUnlock(memory);
       // The clipboard owns the memory only when it took it.
-      if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr) memory = nullptr;
+      if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr) {
+        memory = nullptr;
+        stored = 1;
+      }
     }
     if (memory != nullptr) GlobalFree(memory);
   }
   CloseClipboard();
+  return stored;
 }
 
 std::u16string rt_clipboard_get_text() {

@@ -45,7 +45,7 @@ struct clipboard_holder {
 TEST(clipboard, text_round_trip) {
   const std::u16string texts[] = {u"Grüße aus Köln: ÄÖÜ äöü ß €", u"ä", u"Zeile 1\r\nZeile 2", u"𝄞", u""};
   for (const auto& text : texts) {
-    rt_clipboard_set_text(text);
+    EXPECT_EQ(rt_clipboard_set_text(text), 1);
     EXPECT_EQ(rt_clipboard_get_text(), text);
   }
   rt_clipboard_set_text(u"neu");
@@ -63,7 +63,7 @@ TEST(clipboard, waits_briefly_for_another_holder) {
   rt_clipboard_set_text(u"vorher");
   {
     clipboard_holder holder(30);
-    rt_clipboard_set_text(u"nachher");
+    EXPECT_EQ(rt_clipboard_set_text(u"nachher"), 1) << "copied once the holder let go";
   }
   {
     clipboard_holder holder(30);
@@ -76,7 +76,7 @@ TEST(clipboard, gives_up_when_it_stays_held) {
   {
     clipboard_holder holder;
     EXPECT_EQ(rt_clipboard_get_text(), u"");
-    rt_clipboard_set_text(u"verloren");
+    EXPECT_EQ(rt_clipboard_set_text(u"verloren"), 0) << "a copy that did not happen is not reported as done";
   }
   EXPECT_EQ(rt_clipboard_get_text(), u"bleibt");
 }
