@@ -15,8 +15,6 @@ inline constexpr int search_start_button = 3;
 inline constexpr int search_clear_button = 4;
 inline constexpr int search_next_button = 6;
 inline constexpr int background_view = 7;
-inline constexpr int web_link = 37;
-inline constexpr int target_tooltip_link = 40;
 
 // Three entries; the keywords group gives the search something beyond the titles. system_lines
 // ("key = value" lines, each ended by CR LF) go into the [System] group.
