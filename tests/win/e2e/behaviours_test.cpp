@@ -297,4 +297,37 @@ TEST(launcher_behaviours, resetting_the_position_keeps_the_window_and_the_next_s
   EXPECT_EQ(run.quit(), 0u);
 }
 
+TEST(launcher_behaviours, the_first_display_of_an_entry_without_description_or_picture) {
+  struct row {
+    const char* name;
+    fixture_entry entry;
+    bool description_shown;
+    bool picture_shown;
+  };
+  const row rows[] = {
+      {"neither: the description is moved out of the window, the picture hidden",
+       {"1", "Leer", "", "", "", ""}, false, false},
+      {"a description without a picture file", {"1", "Text", "Zeile eins##Zeile zwei", "fehlt.png", "", ""}, true,
+       false},
+      {"a picture without a description", {"1", "Bild", "", "rot.png", "", ""}, false, true},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    launcher_run run;
+    run.write_project(entry_project({r.entry}));
+    run.write_picture(L"rot.png", solid_png(40, 30, RGB(200, 0, 0)));
+    ASSERT_TRUE(run.start());
+    const HWND main = run.process.main;
+    settle(run.process);
+    const control_state description = read_control(main, description_view);
+    EXPECT_EQ(description.rect.left, r.description_shown ? 290 : 2290);
+    if (r.description_shown) {
+      EXPECT_EQ(description.text, L"Zeile eins\r\nZeile zwei");
+    }
+    EXPECT_EQ(read_control(main, picture_view).visible, r.picture_shown);
+    EXPECT_FALSE(read_control(main, background_view).enabled) << "the background leaves the mouse to the window";
+    EXPECT_EQ(run.quit(), 0u);
+  }
+}
+
 }  // namespace
