@@ -41,7 +41,7 @@ void dispatch_command(int command) {
     case cmd_return_key: return_key_command(); break;
     case cmd_toggle_mouseover: mouseover_mode_toggle(); break;
     case cmd_toggle_night: night_mode_toggle(); break;
-    case cmd_clear_search_terms: clear_search_history(); break;
+    case cmd_clear_search_terms: clear_search_terms_command(); break;
     case cmd_save_window_pos: save_window_position(); break;
     case cmd_reset_window_pos: reset_window_position(); break;
     case cmd_description_wordpad: description_wordpad_command(); break;

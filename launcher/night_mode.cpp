@@ -19,12 +19,12 @@ constexpr int night_restore_ms = 400;
 
 void main_alpha(BYTE alpha) { SetLayeredWindowAttributes(rt_window_handle(window_main), 0, alpha, LWA_ALPHA); }
 
-// Shown without activation the tint window comes up on top of the others; it must lie right below
-// the main window, whose translucency it shines through.
+// Shown in one step at its place right below the main window, without activation: a show that
+// raises it first and moves it down afterwards leaves it on top while the messages of that show
+// are still pending, and the main window then lies under an amber window that takes its clicks.
 void show_tint() {
-  rt_window_hide_ex(window_night_tint, 0, rt_window_no_activate);
   SetWindowPos(rt_window_handle(window_night_tint), rt_window_handle(window_main), 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "control_colours.h"
 #include "controls.h"
+#include "dialogs.h"
 #include "fonts.h"
 #include "launcher_state.h"
 #include "menus.h"
@@ -83,6 +84,14 @@ void clear_search_history() {
   rt_control_clear_items(control_search_box);
   rt_control_set_text(control_search_box, u"");
   search_history_clear_file(program.project_file);
+}
+
+void clear_search_terms_command() {
+  // Yes and No with the exclamation icon: the stored terms cannot be had back.
+  constexpr unsigned question_flags = MB_YESNO | MB_ICONEXCLAMATION;
+  if (rt_message_box(program.product_title, u"Die gespeicherten Suchbegriffe wirklich löschen?", question_flags) ==
+      IDYES)
+    clear_search_history();
 }
 
 int combo_select_range(int control, int end, int start) {

@@ -24,6 +24,8 @@ void save_search_history();
 void load_search_history();
 // Empties the field and its list, and the values of the slots in the project file.
 void clear_search_history();
+// Command 23 ("Suchbegriffe löschen"): asks first; only Yes clears the history.
+void clear_search_terms_command();
 
 // Selects the characters from start to end in the edit field of a combo box; positions beyond the
 // text mean its end. Returns 0.
