@@ -43,6 +43,7 @@ bench: build
 	scripts/wine-run.sh build/win64/bench/bench_show_entry.exe
 	scripts/wine-run.sh build/win64/bench/bench_entry_save.exe
 	QOR_WINE_TIMEOUT=0 scripts/wine-run.sh build/win64/bench/startup_bench.exe
+	scripts/wine-run.sh build/win64/bench/bench_admin_check.exe
 	scripts/wine-run.sh build/win32/bench/magnifier_bench.exe
 
 # Every fuzz target for FUZZ_SECONDS, side by side.

@@ -4,6 +4,7 @@
 #include <objbase.h>
 
 #include "about_texts.h"
+#include "admin_check.h"
 #include "attach_list.h"
 #include "night_mode.h"
 #include "background.h"
@@ -28,7 +29,7 @@
 void program_start() {
   rt_window_services_start();
   launcher_state_init();  // titles, the data folder and the flags
-  // The administrator check comes here; until it is built, the user counts as no administrator.
+  admin_check();  // before any window: the main window shows only once "net user" has answered
   about_texts_decipher();
   stored_fonts_load();
   attach_list.clear();
