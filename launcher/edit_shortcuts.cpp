@@ -26,3 +26,9 @@ void set_edit_shortcuts() {
 
 void edit_menu_disable() { edit_menu_set_disabled(1); }
 void edit_menu_enable() { edit_menu_set_disabled(0); }
+
+void editing_items_back() {
+  edit_menu_enable();
+  edit_shortcuts_on = 1;
+  set_edit_shortcuts();
+}

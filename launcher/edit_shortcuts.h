@@ -28,3 +28,5 @@ void set_edit_shortcuts();
 // Disable or enable items 2, 8, 9, 10 and 11 of the main menu, in this order.
 void edit_menu_disable();
 void edit_menu_enable();
+// What the entry commands give back first: the editing items enabled and the shortcuts added.
+void editing_items_back();

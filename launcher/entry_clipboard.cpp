@@ -40,12 +40,6 @@ void fill_clipboard_from_selected() {
   entry_clipboard.parameter = selected_entry.entry_parameter;
 }
 
-void editing_items_back() {
-  edit_menu_enable();
-  edit_shortcuts_on = 1;
-  set_edit_shortcuts();
-}
-
 }  // namespace
 
 void copy_entry_command() {

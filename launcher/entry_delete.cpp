@@ -44,9 +44,7 @@ void delete_entry_command() {
   read_popup_button();
   if (popup_right_click == 1) return;
   editors_close();
-  edit_menu_enable();
-  edit_shortcuts_on = 1;
-  set_edit_shortcuts();
+  editing_items_back();
 
   const int row = rt_control_get_state(control_entry_list);
   const std::u16string delete_title = row >= 0 ? rt_control_get_item_text(control_entry_list, row) : u"";

@@ -55,9 +55,7 @@ void new_entry_command() {
     return;
   }
 
-  edit_menu_enable();
-  edit_shortcuts_on = 1;
-  set_edit_shortcuts();
+  editing_items_back();
 
   const new_entry_written written = write_new_entry(program.project_file, settings.next_id_text);
   // LID as read back; the id just issued is in [ID] now and is never issued again, written or not.

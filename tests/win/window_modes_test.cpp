@@ -75,9 +75,8 @@ int night_ticks(const loop_result& seen) {
   return ticks;
 }
 
-// The stacking order right after the last tick was handled. Looked at then: under Wine on a display
-// without window manager, the display's report of the tint window's mapping can come in later and
-// put it back on top, which the system itself never does.
+// The stacking order right after the last tick was handled; the end-to-end night-mode cases look at
+// it again once the launcher has handled everything pending.
 bool tint_below_after_tick = false;
 
 // Runs the loop as the main loop does for timer 1, for at most limit_ms; returns the ticks handled.

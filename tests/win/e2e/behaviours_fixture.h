@@ -74,20 +74,6 @@ inline std::wstring menu_item_text(const launcher_process& p, int command) {
   return item == menu->end() ? std::wstring{} : item->text;
 }
 
-// Types the text as the keyboard would, one character after the other, into the focused control.
-inline void type_text(const std::wstring& text) {
-  std::vector<INPUT> inputs;
-  for (wchar_t c : text)
-    for (DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-      INPUT in{};
-      in.type = INPUT_KEYBOARD;
-      in.ki.wScan = c;
-      in.ki.dwFlags = KEYEVENTF_UNICODE | up;
-      inputs.push_back(in);
-    }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 // The items of a combo box's list, from the top.
 inline std::vector<std::wstring> combo_items(HWND main, int control) {
   HWND combo = GetDlgItem(main, control);

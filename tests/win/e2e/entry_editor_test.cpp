@@ -33,14 +33,6 @@ constexpr int settings_row[] = {56, 57, 58, 59, 60, 66, 69, 72};
 
 const wchar_t not_saved[] = L" Nichts gespeichert: Die Projektdatei konnte nicht geschrieben werden!";
 
-std::wstring wide(const std::string& utf8) {
-  std::wstring text(utf8.size(), L'\0');
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
-                                    static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(n > 0 ? n : 0));
-  return text;
-}
-
 std::string narrow(const std::wstring& text) {
   std::string out;
   for (wchar_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
@@ -118,21 +110,6 @@ void set_fields(HWND main, const six_texts& t) {
   set_text(main, picture_edit, t.picture);
   set_text(main, target_edit, t.target);
   set_text(main, parameter_edit, t.parameter);
-}
-
-// Characters typed on the keyboard, as a user types them.
-void type_text(const std::wstring& text) {
-  std::vector<INPUT> inputs;
-  for (wchar_t c : text) {
-    for (DWORD up : {0ul, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
-      INPUT in{};
-      in.type = INPUT_KEYBOARD;
-      in.ki.wScan = c;
-      in.ki.dwFlags = KEYEVENTF_UNICODE | up;
-      inputs.push_back(in);
-    }
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 // The height the program gives a window: its client area with the menu bar, as it is sized without

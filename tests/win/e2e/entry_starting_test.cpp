@@ -35,14 +35,6 @@ void expect_started(const launcher_run& run, const std::filesystem::path& record
       << std::string(start.folder.begin(), start.folder.end());
 }
 
-std::wstring wide(const std::string& utf8) {
-  std::wstring text(utf8.size(), L'\0');
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
-                                    static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(n > 0 ? n : 0));
-  return text;
-}
-
 TEST(launcher_entry_start, start_button_starts_the_shown_entry) {
   const std::string title75(75, 'T');
   const std::string title76 = std::string(75, 'U') + "V";

@@ -133,6 +133,14 @@ void right_click(POINT screen_point);
 HWND open_popup_window(DWORD process_id);
 HMENU popup_menu_of(HWND popup_window);
 
+// Characters typed on the keyboard, as a user types them (each as a Unicode key press).
+void type_text(const std::wstring& text);
+
+// ---- Texts ----
+
+// UTF-8 (as project files hold their texts) as UTF-16.
+std::wstring wide(const std::string& utf8);
+
 // ---- For a person to look at ----
 
 // Writes the window as it shows on the screen to a PNG file (folders made as needed).

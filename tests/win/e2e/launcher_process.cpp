@@ -196,3 +196,25 @@ HWND open_popup_window(DWORD process_id) {
 HMENU popup_menu_of(HWND popup_window) {
   return reinterpret_cast<HMENU>(SendMessageW(popup_window, MN_GETHMENU, 0, 0));
 }
+
+void type_text(const std::wstring& text) {
+  std::vector<INPUT> inputs;
+  for (wchar_t c : text) {
+    for (DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+      INPUT in{};
+      in.type = INPUT_KEYBOARD;
+      in.ki.wScan = c;
+      in.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      inputs.push_back(in);
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+std::wstring wide(const std::string& utf8) {
+  std::wstring text(utf8.size(), L'\0');
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
+                                    static_cast<int>(text.size()));
+  text.resize(static_cast<size_t>(n > 0 ? n : 0));
+  return text;
+}
