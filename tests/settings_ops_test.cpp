@@ -217,7 +217,7 @@ TEST_F(settings_ops, every_open_sees_the_file_as_it_is_now) {
     rt_settings_select_group(u"S");
     EXPECT_EQ(rt_settings_read_string(u"k", u"-"), u"alt");
     rt_settings_close();
-    ASSERT_EQ(open_with(first), 1);  // the same bytes again: the same answers
+    ASSERT_EQ(open_with(first), 1);  // the same bytes written again, with a new time: the same answers
     rt_settings_select_group(u"S");
     EXPECT_EQ(rt_settings_read_string(u"k", u"-"), u"alt");
     rt_settings_close();

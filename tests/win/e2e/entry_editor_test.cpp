@@ -193,6 +193,7 @@ TEST(launcher_entry_editor, opening_fills_the_row_with_the_selected_entry) {
                            L"fotos\\notiz.png", L"werkzeuge\\notiz.exe", L"-neu /x"};
   EXPECT_TRUE(fields(main) == shown);
   EXPECT_EQ(list_selection(main, entry_list), 1);
+  EXPECT_TRUE(save_screenshot(main, screenshot_dir() / L"entry_editor.png"));
 
   // Return before a field has the focus does nothing.
   press({VK_RETURN});

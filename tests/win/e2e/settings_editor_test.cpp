@@ -195,6 +195,9 @@ TEST(launcher_settings_editor, each_command_shows_its_row) {
     EXPECT_TRUE(read_control(main, entry_list).enabled);
     EXPECT_TRUE(read_control(main, start_button).enabled);
     EXPECT_EQ(focused_control(run.process), entry_list) << "no field takes the focus";
+    if (r.command == 9) {
+      EXPECT_TRUE(save_screenshot(main, screenshot_dir() / L"settings_editor_link.png"));
+    }
 
     click(control_middle(main, settings_cancel));
     ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 482); }));
