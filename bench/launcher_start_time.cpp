@@ -41,7 +41,8 @@ bool ready(HWND hwnd, int rows) {
 
 }  // namespace
 
-start_times time_start(const std::wstring& exe, const std::wstring& arguments, const wchar_t* title, int rows) {
+start_times time_start(const std::wstring& exe, const std::wstring& arguments, const wchar_t* title, int rows,
+                       const std::function<void(HWND)>& on_ready) {
   std::wstring command = L"\"" + exe + L"\"" + arguments;
   const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
   STARTUPINFOW startup{};
@@ -60,6 +61,7 @@ start_times time_start(const std::wstring& exe, const std::wstring& arguments, c
     }
     if (s.found && ready(s.found, rows)) {
       took.ready = now_s() - start;
+      if (on_ready) on_ready(s.found);
       break;
     }
     if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) break;

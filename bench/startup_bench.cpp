@@ -1,7 +1,9 @@
 // startup_bench: how long the launcher takes from process start to its main window shown with the
 // first entry (window visible, entry list filled, row 0 selected), for an empty project and for one
-// of 10,000 entries, against a minimal program of ours that opens one window (this program, started
-// again with --bare-window), all in the same run and in alternation. Prints medians, best runs and the
+// of 10,000 entries, against startup_reference (a program of ours that makes the launcher's window
+// tree, read off a running launcher, and nothing else), a minimal program that opens one window (this
+// program, started again with --bare-window) and the launcher without its administrator check, all
+// in the same run and in alternation. Prints medians, best runs and the
 // ratios to the goals. Exits 0 unless a program cannot be started or never shows its window: it is
 // no test.
 #include <windows.h>
@@ -20,12 +22,13 @@
 #include "launcher_start_time.h"
 #include "bench_report.h"
 #include "project_generator.h"
+#include "window_tree.h"
 
 namespace {
 
 constexpr int default_repetitions = 9;
-constexpr double goal_empty = 1.5;
-constexpr double goal_large = 2.0;
+constexpr double goal_empty = 1.15;  // against the reference
+constexpr double goal_large = 1.25;  // against the empty project
 constexpr std::size_t large_entries = 10000;
 constexpr wchar_t bare_title[] = L"startup_bench bare window";
 
@@ -61,7 +64,11 @@ void print_row(const char* name, const std::vector<double>& times) {
 
 void print_ratio(const char* name, const std::vector<double>& ours, const std::vector<double>& bare, double goal) {
   const double r = median(bare) > 0 ? median(ours) / median(bare) : 0;
-  std::printf("  %-52s %.2fx (goal %.1fx: %s)\n", name, r, goal, r > 0 && r <= goal ? "met" : "not met");
+  if (goal <= 0) {
+    std::printf("  %-52s %.2fx\n", name, r);
+    return;
+  }
+  std::printf("  %-52s %.2fx (goal %.2fx: %s)\n", name, r, goal, r > 0 && r <= goal ? "met" : "not met");
 }
 
 }  // namespace
@@ -91,6 +98,27 @@ int main(int argc, char** argv) {
   const std::wstring self_path(self, self + std::strlen(self));
   const std::wstring empty_exe = (empty_root / L"QOR.exe").wstring();
   const std::wstring large_exe = (large_root / L"QOR.exe").wstring();
+  const std::filesystem::path bare_check_root = folder.path / "without_check";
+  if (!make_launcher(bare_check_root, windows_path(QOR_LAUNCHER_WITHOUT_CHECK_EXE), "")) {
+    std::fprintf(stderr, "startup_bench: cannot make the launcher folder without the check\n");
+    return 1;
+  }
+  const std::wstring without_check_exe = (bare_check_root / L"QOR.exe").wstring();
+
+  // The reference's window tree is read off the launcher itself, so that it stays the same tree.
+  std::wstring tree;
+  const start_times first = time_start(empty_exe, L"", L"QOR - Tolvane", 0, [&](HWND main) { tree = window_tree_read(main); });
+  const std::filesystem::path tree_file = folder.path / "window_tree.txt";
+  {
+    std::ofstream out(tree_file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(tree.data()), static_cast<std::streamsize>(tree.size() * sizeof(wchar_t)));
+  }
+  if (first.ready < 0 || tree.empty()) {
+    std::fprintf(stderr, "startup_bench: cannot read the launcher's window tree\n");
+    return 1;
+  }
+  const std::wstring reference_exe = windows_path(QOR_REFERENCE_EXE);
+  const std::wstring reference_arguments = L" \"" + windows_path(tree_file.string()) + L"\"";
 
   struct series {
     const char* name;
@@ -99,6 +127,14 @@ int main(int argc, char** argv) {
     std::vector<double> shown;
   };
   series all[] = {
+      {"same-window-tree reference: start to window with list",
+       [&] { return time_start(reference_exe, reference_arguments, L"QOR - Tolvane", 0); },
+       {},
+       {}},
+      {"QOR.exe without administrator check, no project file",
+       [&] { return time_start(without_check_exe, L"", L"QOR - Tolvane", 0); },
+       {},
+       {}},
       {"bare window program: start to window shown",
        [&] { return time_start(self_path, L" --bare-window", bare_title, -1); },
        {},
@@ -126,12 +162,30 @@ int main(int argc, char** argv) {
       s.shown.push_back(t.shown);
     }
 
-  std::printf("startup_bench: %d starts each, in alternation\n", repetitions);
+  int tree_windows = 0;
+  int tree_fonts = 0;
+  for (std::size_t at = 0; at < tree.size(); at = tree.find(L'\n', at) + 1) {
+    if (tree[at] == L'F') ++tree_fonts;
+    else ++tree_windows;
+    if (tree.find(L'\n', at) == std::wstring::npos) break;
+  }
+  std::printf("startup_bench: %d starts each, in alternation; the reference makes %d windows and %d fonts\n",
+              repetitions, tree_windows, tree_fonts);
   for (const series& s : all) print_row(s.name, s.times);
+  const series& reference = all[0];
+  const series& without_check = all[1];
+  const series& bare = all[2];
+  const series& empty = all[3];
+  const series& many = all[4];
   // Where the launcher's time goes: its window shows at creation, before the list is filled.
-  print_row("  of which: QOR.exe, no project file, to window shown", all[1].shown);
-  print_row("  of which: QOR.exe, 10,000 entries, to window shown", all[2].shown);
-  print_ratio("QOR.exe empty / bare window program:", all[1].times, all[0].times, goal_empty);
-  print_ratio("QOR.exe 10,000 entries / bare window program:", all[2].times, all[0].times, goal_large);
+  print_row("  of which: reference, to window shown", reference.shown);
+  print_row("  of which: QOR.exe, no project file, to window shown", empty.shown);
+  print_row("  of which: QOR.exe, 10,000 entries, to window shown", many.shown);
+  const double check = median(empty.times) - median(without_check.times);
+  std::printf("  %-52s %s\n", "administrator check (empty less without check):", report_time(check).c_str());
+  print_ratio("QOR.exe empty / same-window-tree reference:", empty.times, reference.times, goal_empty);
+  print_ratio("QOR.exe empty without check / reference:", without_check.times, reference.times, goal_empty);
+  print_ratio("QOR.exe 10,000 entries / QOR.exe empty:", many.times, empty.times, goal_large);
+  print_ratio("reference / bare window program:", reference.times, bare.times, 0);
   return 0;
 }

@@ -77,12 +77,14 @@ void create_edits(std::initializer_list<box> edits) {
   for (const box& b : edits) rt_edit_control_create(b.control, b.x, b.y, b.w, b.h, u"");
 }
 
-// Steps 2 to 7: the two helper windows before the main window, then the main window itself.
+// Steps 2 to 7: the two helper windows before the main window, then the main window itself. The
+// message window is never meant to be seen, so it opens hidden: no flash on screen, and no wait for
+// a hide at start-up.
 void open_windows() {
   const int main_x = rt_window_x(window_main);  // no main window yet: (0, 0)
   const int main_y = rt_window_y(window_main);
   rt_window_open_owned(window_message, main_x + 50, main_y + 50, 20, 30, program.product_title + u" - Message Window",
-                       WS_POPUP, rt_window_handle(window_main));
+                       WS_POPUP | rt_window_hidden, rt_window_handle(window_main));
   window_attach(window_message, window_main);
 
   rt_window_open(window_night_tint, main_x, main_y, geometry.main_width,
@@ -100,7 +102,6 @@ void open_windows() {
   SetWindowLongPtrW(main, GWL_EXSTYLE, GetWindowLongPtrW(main, GWL_EXSTYLE) | WS_EX_LAYERED);
   SetLayeredWindowAttributes(main, 0, 255, LWA_ALPHA);
 
-  rt_window_hide(window_message, 1);
   rt_thread_create(link_cursor_thread, 0);
   rt_window_set_erase_around_children(window_main, 1);
 }
