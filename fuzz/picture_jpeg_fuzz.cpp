@@ -6,7 +6,7 @@
 namespace {
 
 // Rows of exactly the size asked for, so that the sanitizers see any write past them.
-std::uint8_t* sink_rows(void* context, std::uint16_t width, std::uint16_t height, std::size_t& stride) {
+std::uint8_t* sink_rows(void* context, std::uint16_t width, std::uint16_t height, int, std::size_t& stride) {
   auto& rows = *static_cast<std::vector<std::uint8_t>*>(context);
   stride = std::size_t{width} * 3;
   rows.resize(stride * height);

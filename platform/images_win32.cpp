@@ -85,13 +85,14 @@ void copy_in(const std::uint8_t* pixels, int width, int height, int depth, void*
   }
 }
 
-// The row sink: readers of 24-bit pictures decode straight into the record's bitmap.
-std::uint8_t* bitmap_rows(void* record, std::uint16_t width, std::uint16_t height, std::size_t& stride) {
+// The row sink: readers decode straight into the record's bitmap.
+std::uint8_t* bitmap_rows(void* record, std::uint16_t width, std::uint16_t height, int depth, std::size_t& stride) {
   auto& r = *static_cast<image_record*>(record);
-  r.bitmap = new_dib(width, height, 24, r.bits);
+  if (depth != 24 && depth != 32) return nullptr;
+  r.bitmap = new_dib(width, height, depth, r.bits);
   r.bitmap_width = width;
   r.bitmap_height = height;
-  stride = row_bytes(width, 24);
+  stride = row_bytes(width, depth);
   return static_cast<std::uint8_t*>(r.bits);  // nullptr when there is no bitmap
 }
 
@@ -129,8 +130,9 @@ struct shown_sink {
   const rt_image_shown_size* shown;
 };
 
-std::uint8_t* shown_bitmap_rows(void* context, std::uint16_t width, std::uint16_t height, std::size_t& stride) {
-  return bitmap_rows(static_cast<shown_sink*>(context)->record, width, height, stride);
+std::uint8_t* shown_bitmap_rows(void* context, std::uint16_t width, std::uint16_t height, int depth,
+                                std::size_t& stride) {
+  return bitmap_rows(static_cast<shown_sink*>(context)->record, width, height, depth, stride);
 }
 
 void shown_least_size(void* context, std::uint16_t width, std::uint16_t height, std::uint16_t& least_width,

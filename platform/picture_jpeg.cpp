@@ -120,7 +120,7 @@ bool decode_with(jpeg_job& job, const std::uint8_t* d, std::size_t size, picture
       t.width = static_cast<std::uint16_t>(std::min<JDIMENSION>(job.cinfo.output_width, out.width));
       t.height = static_cast<std::uint16_t>(std::min<JDIMENSION>(job.cinfo.output_height, out.height));
     }
-    t.top = sink->rows(sink->context, t.width, t.height, t.stride);
+    t.top = sink->rows(sink->context, t.width, t.height, 24, t.stride);
     t.pixel_bytes = 3;
   } else {
     if (!picture_start_for_overwrite(out, picture_kind::jpeg, w, h, 24, source_depth)) return false;

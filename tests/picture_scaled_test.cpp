@@ -28,7 +28,7 @@ struct scaled_rows {
     lw = self.least_w;
     lh = self.least_h;
   }
-  static std::uint8_t* rows(void* s, std::uint16_t w, std::uint16_t h, std::size_t& stride) {
+  static std::uint8_t* rows(void* s, std::uint16_t w, std::uint16_t h, int, std::size_t& stride) {
     auto& self = *static_cast<scaled_rows*>(s);
     self.width = w;
     self.height = h;
