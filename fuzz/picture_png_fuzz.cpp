@@ -10,7 +10,7 @@ namespace {
 
 // Rows of exactly the size asked for, so that the sanitizers see any write past them.
 std::uint8_t* sink_rows(void* context, std::uint16_t width, std::uint16_t height, int depth, std::size_t& stride) {
-  auto& rows = *static_cast<std::vector<std::uint8_t>*>(context);
+  auto& rows = *static_cast<picture_bytes*>(context);
   if (depth != 24 && depth != 32) __builtin_trap();
   stride = std::size_t{width} * static_cast<std::size_t>(depth / 8);
   rows.resize(stride * height);
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz_reader(picture_reader_png, bytes.data(), bytes.size());
   if (!picture_reader_png.accepts(bytes.data(), bytes.size())) return 0;
-  std::vector<std::uint8_t> rows;
+  picture_bytes rows;
   picture p;
   if (picture_reader_png.decode_to_rows(bytes.data(), bytes.size(), p, {sink_rows, &rows})) {
     if (p.width == 0 || p.height == 0 || !p.frames.empty() ||
