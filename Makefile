@@ -41,6 +41,7 @@ bench: build
 	build/native/bench/bench_pictures
 	scripts/wine-run.sh build/win64/bench/bench_pictures.exe
 	scripts/wine-run.sh build/win64/bench/bench_show_entry.exe
+	scripts/wine-run.sh build/win64/bench/bench_picture_memory.exe
 	scripts/wine-run.sh build/win64/bench/bench_entry_save.exe
 	QOR_WINE_TIMEOUT=0 scripts/wine-run.sh build/win64/bench/startup_bench.exe
 	scripts/wine-run.sh build/win64/bench/bench_admin_check.exe

@@ -19,11 +19,13 @@ struct jpeg_failure {
 [[noreturn]] void jpeg_fail(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<jpeg_failure*>(cinfo->err)->jump, 1); }
 
 bool jpeg_rows(jpeg_decompress_struct& cinfo, jpeg_failure& err, const std::vector<std::uint8_t>& data, bool bgra,
-               bare_pixels& out) {
+               unsigned eighths, bare_pixels& out) {
   if (setjmp(err.jump)) return false;
   jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&cinfo, TRUE);
   if (bgra) cinfo.out_color_space = JCS_EXT_BGRA;
+  cinfo.scale_num = eighths;
+  cinfo.scale_denom = 8;
   jpeg_start_decompress(&cinfo);
   const std::size_t stride = std::size_t{cinfo.output_width} * static_cast<std::size_t>(cinfo.output_components);
   out.width = cinfo.output_width;
@@ -97,12 +99,16 @@ void tiff_unmap(thandle_t, void*, toff_t) {}
 }  // namespace
 
 bool bare_jpeg(const std::vector<std::uint8_t>& data, bool bgra, bare_pixels& out) {
+  return bare_jpeg_scaled(data, bgra, 8, out);
+}
+
+bool bare_jpeg_scaled(const std::vector<std::uint8_t>& data, bool bgra, unsigned eighths, bare_pixels& out) {
   jpeg_decompress_struct cinfo{};
   jpeg_failure err{};
   cinfo.err = jpeg_std_error(&err.pub);
   err.pub.error_exit = jpeg_fail;
   jpeg_create_decompress(&cinfo);
-  const bool ok = jpeg_rows(cinfo, err, data, bgra, out);
+  const bool ok = jpeg_rows(cinfo, err, data, bgra, eighths, out);
   jpeg_destroy_decompress(&cinfo);
   return ok;
 }

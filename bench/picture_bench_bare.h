@@ -14,6 +14,8 @@ struct bare_pixels {
 // libjpeg from memory, row by row: R, G, B (its default output), or B, G, R, A (libjpeg-turbo's
 // extension, what the reader asks for).
 bool bare_jpeg(const std::vector<std::uint8_t>& data, bool bgra, bare_pixels& out);
+// The same at eighths/8 of the size (libjpeg's scaled decode; 8 is the full size).
+bool bare_jpeg_scaled(const std::vector<std::uint8_t>& data, bool bgra, unsigned eighths, bare_pixels& out);
 // libpng from memory into 8-bit R, G, B, A rows.
 bool bare_png(const std::vector<std::uint8_t>& data, bare_pixels& out);
 // libtiff from memory: TIFFReadRGBAImage into its raster.

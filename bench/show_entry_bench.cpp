@@ -2,8 +2,8 @@
 // sets it up (layered window 4, the background view, the lists filled from a project of 10,000
 // entries), for an entry with a 12-megapixel JPEG photo and for one with a small picture. The step
 // is show_entry and the handling of what it leaves pending (the paints), as the main loop would do
-// before the user sees the entry. Goals: (a) with the photo within 1.3 x libjpeg's bare decode of
-// it; (b) with the small picture within 2 x reading the entry's five keys alone (open, five reads,
+// before the user sees the entry. Goals: (a) with the photo, which is decoded no larger than its
+// fit into 212 x 180 needs, within 0.35 x libjpeg's bare decode of it at full size; (b) with the small picture within 2 x reading the entry's five keys alone (open, five reads,
 // close with the settings-file service). Each pair is timed in alternation in the same run; the
 // pictures are made with libjpeg in a temporary folder. Exits 0 unless the set-up fails or
 // show_entry shows something else than the entry: it is no test.
@@ -47,7 +47,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double goal_photo_vs_decode = 1.3;  // at most
+constexpr double goal_photo_vs_decode = 0.35;  // at most
 constexpr double goal_small_vs_keys = 2.0;    // at most
 constexpr std::size_t entries = 10000;
 constexpr int photo_width = 4000, photo_height = 3000;
@@ -124,7 +124,7 @@ bool shows_the_entry(const bench_project& p, const std::u16string& picture_file,
 
 // Loads the picture under the entry picture's number and fits it, as show_entry does.
 void load_and_fit(const std::u16string& path) {
-  bench_sink = bench_sink + (rt_image_load(image_entry_picture, path) != 0 ? 1u : 0u);
+  bench_sink = bench_sink + (image_load_for_fit(image_entry_picture, path, 212, 180) != 0 ? 1u : 0u);
   image_fit(image_entry_picture, 212, 180);
 }
 
@@ -142,7 +142,7 @@ void breakdown_rows(double keys_s, double picture_s, std::vector<goal_row>& rows
   }
   rows.push_back({"    of which show_entry itself", median(own), "", 0, 0, "", false});
   rows.push_back({"      the five keys (open, read, close)", keys_s, "", 0, 0, "", false});
-  rows.push_back({"      the picture (rt_image_load, image_fit)", picture_s, "", 0, 0, "", false});
+  rows.push_back({"      the picture (image_load_for_fit, image_fit)", picture_s, "", 0, 0, "", false});
   rows.push_back({"      the rest: lists, both views, focus", median(own) - keys_s - picture_s, "", 0, 0, "", false});
   rows.push_back({"    and the messages it leaves (paints)", median(paint), "", 0, 0, "", false});
 }
@@ -157,8 +157,8 @@ void photo_case(const bench_project& p, const fs::path& photo, std::vector<goal_
         bench_sink = bench_sink + (bare_jpeg(read_file(photo), false, px) ? 1u : 0u);
       },
       pair_limits);
-  rows.push_back({"(a) show_entry, 10,000 entries, JPEG 4000x3000", step.median_s, "libjpeg decode, RGB rows",
-                  decode.median_s, step.median_s / decode.median_s, "<= 1.3x",
+  rows.push_back({"(a) show_entry, 10,000 entries, JPEG 4000x3000", step.median_s, "libjpeg full decode, RGB rows",
+                  decode.median_s, step.median_s / decode.median_s, "<= 0.35x",
                   step.median_s / decode.median_s <= goal_photo_vs_decode});
   const std::u16string file = program.project_file;
   const bench_timing keys = bench_time([&] { bench_sink = bench_sink + read_five_keys(file, p.selected_id); });
@@ -170,9 +170,20 @@ void photo_case(const bench_project& p, const fs::path& photo, std::vector<goal_
         bench_sink = bench_sink + (bare_jpeg(read_file(photo), true, px) ? 1u : 0u);
       },
       pair_limits);
+  // The floor of the picture: libjpeg's decode at the eighth that the fit needs still reads and
+  // entropy-decodes every byte of the file; only the transforms and the colour rows get smaller.
+  const auto [picture_again, decode_eighth] = bench_time_pair(
+      [&] { load_and_fit(path); },
+      [&] {
+        bare_pixels px;
+        bench_sink = bench_sink + (bare_jpeg_scaled(read_file(photo), false, 1, px) ? 1u : 0u);
+      },
+      pair_limits);
   breakdown_rows(keys.median_s, picture.median_s, rows);
-  rows.push_back({"    the picture against the decode it needs", picture.median_s, "libjpeg decode, B, G, R, A rows",
+  rows.push_back({"    the picture against the full decode", picture.median_s, "libjpeg decode, B, G, R, A rows",
                   decode_bgra.median_s, picture.median_s / decode_bgra.median_s, "", false});
+  rows.push_back({"    the picture against the decode at 1/8", picture_again.median_s, "libjpeg decode at 1/8, RGB rows",
+                  decode_eighth.median_s, picture_again.median_s / decode_eighth.median_s, "", false});
 }
 
 void small_case(const bench_project& p, const fs::path& small, std::vector<goal_row>& rows) {
@@ -220,7 +231,7 @@ int run(const bench_folder& folder) {
   picture_register_start_up_readers();
   launcher_state_init();
   launcher_set_program_dir(folder.path.u16string() + u"\\");
-  if (rt_image_load(image_background, background.u16string()) == 0) {
+  if (image_load_for_fit(image_background, background.u16string(), 584, 404) == 0) {
     std::fprintf(stderr, "the background picture could not be loaded\n");
     return 1;
   }

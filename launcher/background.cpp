@@ -11,7 +11,7 @@
 
 void load_background() {
   const std::u16string path = program.program_dir + program.data_dir + u"pics\\" + settings.cfg_background;
-  rt_image_load(image_background, path);
+  image_load_for_fit(image_background, path, geometry.background_fit_w, geometry.background_fit_h);
   const int depth = rt_image_depth(image_background, rt_image_source_depth);
   if (!background_usable(depth, rt_image_width(image_background), rt_image_height(image_background))) {
     settings.cfg_background = background_fallback_text;

@@ -39,7 +39,7 @@ void entry_picture_show(const std::u16string& path) {
   }
   rt_control_hide(control_entry_picture_view, 1);
   // A file that cannot be read keeps the last entry's picture under the number: show none instead.
-  const bool loaded = rt_image_load(image_entry_picture, path) != 0;
+  const bool loaded = image_load_for_fit(image_entry_picture, path, 212, 180) != 0;
   image_fit(image_entry_picture, 212, 180);
   rt_image_control_create(control_entry_picture_view, 316, 90, 212, 180,
                           loaded ? rt_image_handle(image_entry_picture) : 0);

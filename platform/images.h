@@ -19,6 +19,17 @@ inline constexpr int rt_image_smooth = 0;          // rt_image_resize: the launc
 // and the result 0. Returns the native handle (HBITMAP or HICON), or for number -1 the number picked.
 std::intptr_t rt_image_load(int number, const std::u16string& path);
 
+// For a picture that will be resized before it is shown: size gives, for the file's width and
+// height, the size it will be shown at. The same as rt_image_load, except that a JPEG is decoded at
+// the smallest of libjpeg's reduced sizes (eighths) that is still at least that size, which saves
+// most of the decode of a photo shown small. Width and height queries report the file's size all the
+// same; the bitmap under the handle may be smaller until rt_image_resize gives it the shown size.
+struct rt_image_shown_size {
+  void (*size)(const void* context, int width, int height, int& shown_width, int& shown_height);
+  const void* context;
+};
+std::intptr_t rt_image_load_for_size(int number, const std::u16string& path, const rt_image_shown_size& shown);
+
 // Decodes data stored in the program, which comes without its length: PNG, JPEG, BMP and icon or
 // cursor data are measured by their own structure (picture_data_length), reading at most
 // rt_image_memory_max bytes; other formats need the length. The number's picture is freed first.

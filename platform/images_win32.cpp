@@ -18,8 +18,11 @@ struct image_record {
   HBITMAP bitmap = nullptr;  // decoded pictures: the first frame
   void* bits = nullptr;      // the bitmap's pixels, rows top-down, each padded to 4 bytes
   HICON icon = nullptr;      // icon and cursor data
-  int width = 0;
+  int width = 0;   // the picture's size as reported
   int height = 0;
+  // The bitmap's: the same, except after a load for a shown size that decoded at a reduced one.
+  int bitmap_width = 0;
+  int bitmap_height = 0;
   int depth = 0;
   int source_depth = 0;
   picture_kind kind = picture_kind::none;
@@ -82,11 +85,14 @@ void copy_in(const std::uint8_t* pixels, int width, int height, int depth, void*
   }
 }
 
-// The row sink: readers of 24-bit pictures decode straight into the record's bitmap.
-std::uint8_t* bitmap_rows(void* record, std::uint16_t width, std::uint16_t height, std::size_t& stride) {
+// The row sink: readers decode straight into the record's bitmap.
+std::uint8_t* bitmap_rows(void* record, std::uint16_t width, std::uint16_t height, int depth, std::size_t& stride) {
   auto& r = *static_cast<image_record*>(record);
-  r.bitmap = new_dib(width, height, 24, r.bits);
-  stride = row_bytes(width, 24);
+  if (depth != 24 && depth != 32) return nullptr;
+  r.bitmap = new_dib(width, height, depth, r.bits);
+  r.bitmap_width = width;
+  r.bitmap_height = height;
+  stride = row_bytes(width, depth);
   return static_cast<std::uint8_t*>(r.bits);  // nullptr when there is no bitmap
 }
 
@@ -107,6 +113,8 @@ bool make_native(picture& decoded, image_record& r) {
   if (decoded.frames.empty() || (r.depth != 24 && r.depth != 32)) return false;
   r.bitmap = new_dib(r.width, r.height, r.depth, r.bits);
   if (r.bitmap == nullptr) return false;
+  r.bitmap_width = r.width;
+  r.bitmap_height = r.height;
   copy_in(decoded.frames[0].pixels.data(), r.width, r.height, r.depth, r.bits);
   if (decoded.kind == picture_kind::gif) {
     for (const picture_frame& f : decoded.frames) r.delays.push_back(f.delay_ms);
@@ -116,15 +124,41 @@ bool make_native(picture& decoded, image_record& r) {
   return true;
 }
 
+// The least size of the rows for a load for a shown size: the shown size, within the picture's.
+struct shown_sink {
+  image_record* record;
+  const rt_image_shown_size* shown;
+};
+
+std::uint8_t* shown_bitmap_rows(void* context, std::uint16_t width, std::uint16_t height, int depth,
+                                std::size_t& stride) {
+  return bitmap_rows(static_cast<shown_sink*>(context)->record, width, height, depth, stride);
+}
+
+void shown_least_size(void* context, std::uint16_t width, std::uint16_t height, std::uint16_t& least_width,
+                      std::uint16_t& least_height) {
+  const auto& s = *static_cast<shown_sink*>(context);
+  int w = width, h = height;
+  s.shown->size(s.shown->context, width, height, w, h);
+  least_width = static_cast<std::uint16_t>(std::clamp(w, 1, int{width}));
+  least_height = static_cast<std::uint16_t>(std::clamp(h, 1, int{height}));
+}
+
 // Decodes under number, whose old picture is freed first; the number is empty when this fails.
-std::intptr_t decode_into(int number, const std::uint8_t* data, std::size_t size) {
+// With shown, a reader may decode at a reduced size that is still at least the shown one.
+std::intptr_t decode_into(int number, const std::uint8_t* data, std::size_t size,
+                          const rt_image_shown_size* shown = nullptr) {
   if (number < -1) return 0;
   free_number(number);
   const int slot = numbered_resolve(images(), number);
   image_record r;
   try {
     picture decoded;
-    if (!picture_decode(data, size, decoded, {bitmap_rows, &r}) || !make_native(decoded, r)) {
+    shown_sink context{&r, shown};
+    const picture_row_sink sink = shown != nullptr && shown->size != nullptr
+                                      ? picture_row_sink{shown_bitmap_rows, &context, shown_least_size}
+                                      : picture_row_sink{bitmap_rows, &r};
+    if (!picture_decode(data, size, decoded, sink) || !make_native(decoded, r)) {
       free_native(r);
       return 0;
     }
@@ -171,7 +205,7 @@ HBITMAP stretched_bitmap(const image_record& r, int width, int height, int mode,
   HBITMAP bitmap = new_dib(width, height, r.depth, bits);
   if (bitmap == nullptr) return nullptr;
   GdiFlush();  // the pixels of both bitmaps as GDI left them
-  const auto sw = static_cast<std::size_t>(r.width), sh = static_cast<std::size_t>(r.height);
+  const auto sw = static_cast<std::size_t>(r.bitmap_width), sh = static_cast<std::size_t>(r.bitmap_height);
   const auto dw = static_cast<std::size_t>(width), dh = static_cast<std::size_t>(height);
   bool ok = false;
   if (r.depth == 32) {
@@ -187,7 +221,7 @@ HBITMAP stretched_bitmap(const image_record& r, int width, int height, int mode,
       HGDIOBJ old_to = SelectObject(to, bitmap);
       SetStretchBltMode(to, mode == rt_image_smooth ? HALFTONE : COLORONCOLOR);
       SetBrushOrgEx(to, 0, 0, nullptr);  // halftone needs it set after the mode
-      ok = StretchBlt(to, 0, 0, width, height, from, 0, 0, r.width, r.height, SRCCOPY) != FALSE;
+      ok = StretchBlt(to, 0, 0, width, height, from, 0, 0, r.bitmap_width, r.bitmap_height, SRCCOPY) != FALSE;
       SelectObject(from, old_from);
       SelectObject(to, old_to);
       GdiFlush();
@@ -209,6 +243,13 @@ std::intptr_t rt_image_load(int number, const std::u16string& path) {
   std::vector<std::uint8_t> bytes;
   if (!read_whole_file(path, bytes)) return 0;  // the old picture stays
   return decode_into(number, bytes.data(), bytes.size());
+}
+
+std::intptr_t rt_image_load_for_size(int number, const std::u16string& path, const rt_image_shown_size& shown) {
+  if (number < -1) return 0;
+  std::vector<std::uint8_t> bytes;
+  if (!read_whole_file(path, bytes)) return 0;  // the old picture stays
+  return decode_into(number, bytes.data(), bytes.size(), &shown);
 }
 
 std::intptr_t rt_image_from_memory(int number, const void* data) {
@@ -253,7 +294,12 @@ std::intptr_t rt_image_resize(int picture, int width, int height, int mode) {
   if (width == rt_image_keep) width = r->width;
   if (height == rt_image_keep) height = r->height;
   if (width < 1 || width > 65535 || height < 1 || height > 65535) return 0;
-  if (width == r->width && height == r->height) return reinterpret_cast<std::intptr_t>(r->bitmap);
+  if (width == r->bitmap_width && height == r->bitmap_height) {
+    // Either nothing to do, or a picture decoded at a reduced size that is the wanted one already.
+    r->width = width;
+    r->height = height;
+    return reinterpret_cast<std::intptr_t>(r->bitmap);
+  }
   try {
     // Later GIF frames first, so that a failure leaves the whole picture as it was.
     std::vector<picture_frame> frames(r->later_frames.size());
@@ -262,7 +308,7 @@ std::intptr_t rt_image_resize(int picture, int width, int height, int mode) {
       frames[i].delay_ms = r->later_frames[i].delay_ms;
       frames[i].pixels.resize(dw * dh * 4, 0);  // zeroed: the frame type leaves new bytes undefined
       const std::uint8_t* from = r->later_frames[i].pixels.data();
-      const auto sw = static_cast<std::size_t>(r->width), sh = static_cast<std::size_t>(r->height);
+      const auto sw = static_cast<std::size_t>(r->bitmap_width), sh = static_cast<std::size_t>(r->bitmap_height);
       const bool ok = mode == rt_image_smooth
                           ? picture_resample_mitchell(from, sw, sh, frames[i].pixels.data(), dw, dh)
                           : picture_resample_nearest(from, sw, sh, frames[i].pixels.data(), dw, dh);
@@ -276,6 +322,8 @@ std::intptr_t rt_image_resize(int picture, int width, int height, int mode) {
     r->bits = bits;
     r->width = width;
     r->height = height;
+    r->bitmap_width = width;
+    r->bitmap_height = height;
     r->later_frames = std::move(frames);
     return reinterpret_cast<std::intptr_t>(bitmap);
   } catch (const std::bad_alloc&) {

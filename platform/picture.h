@@ -65,17 +65,26 @@ struct picture {
 // Every reader stays inside data[0, size).
 bool picture_decode(const std::uint8_t* data, std::size_t size, picture& out);
 
-// Memory of the caller's own (a bitmap's, say) that a reader of 24-bit pictures may write its rows
-// into, B, G, R, three bytes a pixel, instead of making a frame of four bytes a pixel first.
+// Memory of the caller's own (a bitmap's, say) that a reader may write its rows into instead of
+// making a frame first, so that the picture never exists twice: at depth 24 B, G, R, three bytes a
+// pixel; at depth 32 B, G, R, A with straight alpha, as in a frame.
 struct picture_row_sink {
-  // Called at most once, when the size is known: the top row, with stride set to the distance in
-  // bytes from one row to the next (at least width * 3); nullptr when there is no room, which fails
-  // the decode.
-  std::uint8_t* (*rows)(void* context, std::uint16_t width, std::uint16_t height, std::size_t& stride);
+  // Called at most once, when the size and depth are known: the top row of width x height pixels,
+  // with stride set to the distance in bytes from one row to the next (at least width * depth / 8);
+  // nullptr when there is no room, which fails the decode. The size is the picture's, or a reduced
+  // one (see below). The reader writes every byte of every pixel before it reports success.
+  std::uint8_t* (*rows)(void* context, std::uint16_t width, std::uint16_t height, int depth, std::size_t& stride);
   void* context;
+  // Optional, for a caller that will shrink the picture anyway: asked once the picture's size is
+  // known, before rows, for the least size the rows must have. A reader that can decode at reduced
+  // sizes (JPEG, in eighths) then picks the smallest of them that is at least that large on both
+  // sides; others, and without this, the picture's own size.
+  void (*least_size)(void* context, std::uint16_t width, std::uint16_t height, std::uint16_t& least_width,
+                     std::uint16_t& least_height) = nullptr;
 };
-// The same, with sink taking the rows when the chosen reader can write there: out then has size,
-// kind and depths but no frame. Other readers fill out's frame as above.
+// The same, with sink taking the rows when the chosen reader can write there: out then has the
+// picture's own size (whatever size the rows got), kind and depths, but no frame. Other readers
+// fill out's frame as above.
 bool picture_decode(const std::uint8_t* data, std::size_t size, picture& out, const picture_row_sink& sink);
 
 // For data stored in the program, which comes without a length: the length its own structure
@@ -99,7 +108,7 @@ struct picture_reader {
   picture_kind kind;
   bool (*accepts)(const std::uint8_t* data, std::size_t size);
   bool (*decode)(const std::uint8_t* data, std::size_t size, picture& out);
-  // Readers of pictures that are always 24 bits may also decode into a row sink.
+  // Readers that can write their rows into a row sink (JPEG, PNG).
   bool (*decode_to_rows)(const std::uint8_t* data, std::size_t size, picture& out,
                          const picture_row_sink& sink) = nullptr;
 };

@@ -3,6 +3,7 @@
 // as Adobe-inverted (each stored colour multiplied by the stored black value).
 #include "picture.h"
 
+#include <algorithm>
 #include <climits>
 #include <csetjmp>
 #include <cstdio>
@@ -57,6 +58,19 @@ bool read_header(jpeg_job& job, const std::uint8_t* d, std::size_t size) {
   return true;
 }
 
+// The smallest of libjpeg's reduced sizes (num/8 of the picture's) that is at least least_w x
+// least_h, as output_width and output_height; the picture's own size when none is smaller.
+bool choose_scale(jpeg_job& job, unsigned least_w, unsigned least_h) {
+  if (setjmp(job.err.jump)) return false;
+  for (unsigned num = 1; num <= 8; ++num) {
+    job.cinfo.scale_num = num;
+    job.cinfo.scale_denom = 8;
+    jpeg_calc_output_dimensions(&job.cinfo);
+    if (job.cinfo.output_width >= least_w && job.cinfo.output_height >= least_h) return true;
+  }
+  return true;  // num 8: the picture's own size
+}
+
 // One row of C, M, Y, K (inverted) to the target's B, G, R (and 255).
 void cmyk_row_to(const std::uint8_t* cmyk, std::uint8_t* to, std::size_t width, int pixel_bytes) {
   for (std::size_t x = 0; x < width; ++x, cmyk += 4, to += pixel_bytes) {
@@ -95,18 +109,29 @@ bool decode_with(jpeg_job& job, const std::uint8_t* d, std::size_t size, picture
   row_target t{};
   if (sink != nullptr) {
     if (!picture_start_without_frame(out, picture_kind::jpeg, w, h, 24, source_depth)) return false;
-    t.top = sink->rows(sink->context, out.width, out.height, t.stride);
+    job.cinfo.out_color_space = job.cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    t.width = out.width;
+    t.height = out.height;
+    if (sink->least_size != nullptr) {
+      std::uint16_t least_w = out.width, least_h = out.height;
+      sink->least_size(sink->context, out.width, out.height, least_w, least_h);
+      if (!choose_scale(job, least_w, least_h)) return false;
+      // Never above the picture's size, so both fit the 16 bits of a picture's sides.
+      t.width = static_cast<std::uint16_t>(std::min<JDIMENSION>(job.cinfo.output_width, out.width));
+      t.height = static_cast<std::uint16_t>(std::min<JDIMENSION>(job.cinfo.output_height, out.height));
+    }
+    t.top = sink->rows(sink->context, t.width, t.height, 24, t.stride);
     t.pixel_bytes = 3;
   } else {
     if (!picture_start_for_overwrite(out, picture_kind::jpeg, w, h, 24, source_depth)) return false;
+    job.cinfo.out_color_space = job.cmyk ? JCS_CMYK : JCS_EXT_BGRA;
     t.top = out.frames[0].pixels.data();
     t.stride = std::size_t{out.width} * 4;
     t.pixel_bytes = 4;
+    t.width = out.width;
+    t.height = out.height;
   }
   if (t.top == nullptr) return false;
-  t.width = out.width;
-  t.height = out.height;
-  job.cinfo.out_color_space = job.cmyk ? JCS_CMYK : t.pixel_bytes == 3 ? JCS_EXT_BGR : JCS_EXT_BGRA;
   return read_rows(job, t);
 }
 

@@ -1,5 +1,6 @@
 // PNG reader (libpng): every colour type and bit depth becomes 8-bit B, G, R with alpha when the
-// picture has an alpha channel or a transparency chunk.
+// picture has an alpha channel or a transparency chunk; into the frame or straight into a row sink
+// (three bytes a pixel without alpha there).
 #include "picture.h"
 
 #include <png.h>
@@ -37,13 +38,13 @@ bool read_header(png_job& job) {
   return true;
 }
 
-bool set_transforms(png_job& job, bool alpha) {
+bool set_transforms(png_job& job, bool alpha, bool filler) {
   if (setjmp(png_jmpbuf(job.png))) return false;
   png_set_expand(job.png);  // palette and low grey depths to 8 bits, tRNS to alpha
   png_set_scale_16(job.png);
   png_set_gray_to_rgb(job.png);
   png_set_bgr(job.png);
-  if (!alpha) png_set_filler(job.png, 0xFF, PNG_FILLER_AFTER);
+  if (!alpha && filler) png_set_filler(job.png, 0xFF, PNG_FILLER_AFTER);
   png_set_interlace_handling(job.png);
   png_read_update_info(job.png, job.info);
   return true;
@@ -65,7 +66,7 @@ int source_depth(int colour_type, int bit_depth, bool trns) {
   }
 }
 
-bool decode_with(png_job& job, picture& out) {
+bool decode_with(png_job& job, picture& out, const picture_row_sink* sink) {
   if (!read_header(job)) return false;
   png_uint_32 width = png_get_image_width(job.png, job.info);
   png_uint_32 height = png_get_image_height(job.png, job.info);
@@ -74,32 +75,49 @@ bool decode_with(png_job& job, picture& out) {
   bool trns = png_get_valid(job.png, job.info, PNG_INFO_tRNS) != 0;
   bool alpha = trns || (colour_type & PNG_COLOR_MASK_ALPHA) != 0;
   if (!picture_size_ok(width, height)) return false;
-  if (!set_transforms(job, alpha)) return false;
-  if (png_get_rowbytes(job.png, job.info) != std::size_t{width} * 4) return false;
+  const int depth = alpha ? 32 : 24;
+  // A frame has four bytes a pixel always; a sink takes three without alpha.
+  const std::size_t pixel_bytes = sink != nullptr && !alpha ? 3 : 4;
+  if (!set_transforms(job, alpha, pixel_bytes == 4)) return false;
+  if (png_get_rowbytes(job.png, job.info) != std::size_t{width} * pixel_bytes) return false;
+  const int from_depth = source_depth(colour_type, bit_depth, trns);
   // png_read_image writes every pixel (an interlaced picture over its passes) or fails.
-  if (!picture_start_for_overwrite(out, picture_kind::png, width, height, alpha ? 32 : 24,
-                                   source_depth(colour_type, bit_depth, trns)))
-    return false;
+  std::uint8_t* top = nullptr;
+  std::size_t stride = std::size_t{width} * 4;
+  if (sink != nullptr) {
+    if (!picture_start_without_frame(out, picture_kind::png, width, height, depth, from_depth)) return false;
+    top = sink->rows(sink->context, out.width, out.height, depth, stride);
+  } else {
+    if (!picture_start_for_overwrite(out, picture_kind::png, width, height, depth, from_depth)) return false;
+    top = out.frames[0].pixels.data();
+  }
+  if (top == nullptr) return false;
   std::vector<png_bytep> rows(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.frames[0].pixels.data() + std::size_t{y} * width * 4;
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = top + std::size_t{y} * stride;
   return read_rows(job, rows.data());
 }
 
 bool png_accepts(const std::uint8_t* d, std::size_t size) { return size >= 8 && png_sig_cmp(d, 0, 8) == 0; }
 
-bool png_decode(const std::uint8_t* d, std::size_t size, picture& out) {
+bool decode(const std::uint8_t* d, std::size_t size, picture& out, const picture_row_sink* sink) {
   png_job job;
   job.data = d;
   job.size = size;
   job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
   if (job.png == nullptr) return false;
   job.info = png_create_info_struct(job.png);
-  bool ok = job.info != nullptr && decode_with(job, out);
+  bool ok = job.info != nullptr && decode_with(job, out, sink);
   png_destroy_read_struct(&job.png, &job.info, nullptr);
   if (!ok) out = picture{};  // rows not yet read are undefined
   return ok;
 }
 
+bool png_decode(const std::uint8_t* d, std::size_t size, picture& out) { return decode(d, size, out, nullptr); }
+
+bool png_decode_to_rows(const std::uint8_t* d, std::size_t size, picture& out, const picture_row_sink& sink) {
+  return decode(d, size, out, &sink);
+}
+
 }  // namespace
 
-const picture_reader picture_reader_png = {picture_kind::png, png_accepts, png_decode};
+const picture_reader picture_reader_png = {picture_kind::png, png_accepts, png_decode, png_decode_to_rows};

@@ -152,15 +152,18 @@ std::vector<std::uint8_t> with_jpeg_width(std::vector<std::uint8_t> jpeg, std::u
 struct test_sink {
   std::vector<std::uint8_t> bytes;
   std::size_t stride = 0;
+  int depth = 0;
   int calls = 0;
   bool refuse = false;
 };
 
-std::uint8_t* test_sink_rows(void* context, std::uint16_t width, std::uint16_t height, std::size_t& stride) {
+std::uint8_t* test_sink_rows(void* context, std::uint16_t width, std::uint16_t height, int depth,
+                             std::size_t& stride) {
   auto& sink = *static_cast<test_sink*>(context);
   ++sink.calls;
+  sink.depth = depth;
   if (sink.refuse) return nullptr;
-  sink.stride = stride = std::size_t(width) * 3 + 5;
+  sink.stride = stride = std::size_t(width) * std::size_t(depth / 8) + 5;
   sink.bytes.assign(stride * height, 0xA5);
   return sink.bytes.data();
 }
@@ -209,11 +212,54 @@ TEST_F(picture_decode_test, jpeg_rows_go_straight_into_a_row_sink) {
   sink = {};
   const auto header_only = fixture("bad_jpeg_header_only.jpg");
   EXPECT_FALSE(picture_decode(header_only.data(), header_only.size(), p, {test_sink_rows, &sink}));
-  const auto png = fixture("png_rgb.png");
-  ASSERT_TRUE(picture_decode(png.data(), png.size(), p, {test_sink_rows, &sink}));
+  const auto tga = fixture("tga_24.tga");
+  ASSERT_TRUE(picture_decode(tga.data(), tga.size(), p, {test_sink_rows, &sink}));
   EXPECT_EQ(sink.calls, 0);
-  EXPECT_EQ(p.kind, picture_kind::png);
+  EXPECT_EQ(p.kind, picture_kind::tga);
   EXPECT_EQ(p.frames.size(), 1u);
+}
+
+// PNG into a row sink: three bytes a pixel without alpha, four with (straight, as in the frame),
+// the same pixels as the frame's for every colour type, depth and interlacing; a truncated file
+// or a sink without room fails.
+TEST_F(picture_decode_test, png_rows_go_straight_into_a_row_sink) {
+  for (const char* name : {"png_rgb.png", "png_rgba32.png", "png_palette8.png", "png_palette8_trns.png",
+                           "png_palette2.png", "png_grey1.png", "png_grey16.png", "png_grey2_trns.png",
+                           "png_grey_alpha.png", "png_rgb16_trns.png", "png_rgb_interlaced.png"}) {
+    SCOPED_TRACE(name);
+    const auto bytes = fixture(name);
+    picture framed, sunk;
+    test_sink sink;
+    ASSERT_TRUE(decode(bytes, framed));
+    ASSERT_TRUE(picture_decode(bytes.data(), bytes.size(), sunk, {test_sink_rows, &sink}));
+    EXPECT_EQ(sink.calls, 1);
+    EXPECT_EQ(sink.depth, framed.depth);
+    EXPECT_TRUE(sunk.frames.empty());
+    EXPECT_EQ(sunk.kind, picture_kind::png);
+    EXPECT_EQ(sunk.width, framed.width);
+    EXPECT_EQ(sunk.height, framed.height);
+    EXPECT_EQ(sunk.depth, framed.depth);
+    EXPECT_EQ(sunk.source_depth, framed.source_depth);
+    const std::size_t bytes_per_pixel = std::size_t(sink.depth / 8);
+    for (int y = 0; y < sunk.height; ++y) {
+      const std::uint8_t* row = sink.bytes.data() + std::size_t(y) * sink.stride;
+      for (int x = 0; x < sunk.width; ++x) {
+        const std::uint8_t* got = row + std::size_t(x) * bytes_per_pixel;
+        const bgra have{got[0], got[1], got[2], bytes_per_pixel == 4 ? got[3] : std::uint8_t(255)};
+        ASSERT_EQ(have, pixel_at(framed, 0, x, y)) << x << "," << y;
+      }
+      for (std::size_t i = std::size_t(sunk.width) * bytes_per_pixel; i < sink.stride; ++i) ASSERT_EQ(row[i], 0xA5);
+    }
+  }
+  for (const bool refuse : {false, true}) {
+    const auto bytes = fixture(refuse ? "png_rgb.png" : "bad_png_truncated.png");
+    picture p;
+    test_sink sink;
+    sink.refuse = refuse;
+    EXPECT_FALSE(picture_decode(bytes.data(), bytes.size(), p, {test_sink_rows, &sink}));
+    EXPECT_EQ(p.kind, picture_kind::none);
+    EXPECT_EQ(p.width, 0);
+  }
 }
 
 TEST_F(picture_decode_test, jpeg2000_files_and_codestreams) {
