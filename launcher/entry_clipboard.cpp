@@ -66,12 +66,7 @@ void paste_entry_command() {
   editors_close();
   editing_items_back();
   selected_entry.selected_row_text = rt_str_from_int(rt_control_get_state(control_entry_list));
-  rt_control_set_text(control_entry_title_edit, entry_clipboard.title);
-  rt_control_set_text(control_keywords_edit, entry_clipboard.keywords);
-  rt_control_set_text(control_description_edit, entry_clipboard.description);
-  rt_control_set_text(control_picture_file_edit, entry_clipboard.picture_file);
-  rt_control_set_text(control_target_file_edit, entry_clipboard.target_file);
-  rt_control_set_text(control_parameter_edit, entry_clipboard.parameter);
+  editor_fields_set(entry_clipboard);
   save_entry();
 }
 

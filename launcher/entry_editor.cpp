@@ -57,12 +57,15 @@ void edit_entry_command() {
   settings_row_set_open(0);
   entry_row_set_open(1);
   main_height_set(height_entry);
-  rt_control_set_text(control_entry_title_edit, selected_entry.selected_row_title);
-  rt_control_set_text(control_keywords_edit, selected_entry.entry_keywords);
-  rt_control_set_text(control_description_edit, selected_entry.entry_description);
-  rt_control_set_text(control_picture_file_edit, selected_entry.entry_picture_file);
-  rt_control_set_text(control_target_file_edit, selected_entry.entry_target_file);
-  rt_control_set_text(control_parameter_edit, selected_entry.entry_parameter);
+  // What show_entry last read for the selected entry.
+  entry_record shown;
+  shown.title = selected_entry.selected_row_title;
+  shown.keywords = selected_entry.entry_keywords;
+  shown.description = selected_entry.entry_description;
+  shown.picture_file = selected_entry.entry_picture_file;
+  shown.target_file = selected_entry.entry_target_file;
+  shown.parameter = selected_entry.entry_parameter;
+  editor_fields_set(shown);
 }
 
 void finish_entry_edit() {

@@ -27,6 +27,15 @@ entry_record editor_fields() {
 
 }  // namespace
 
+void editor_fields_set(const entry_record& r) {
+  rt_control_set_text(control_entry_title_edit, r.title);
+  rt_control_set_text(control_keywords_edit, r.keywords);
+  rt_control_set_text(control_description_edit, r.description);
+  rt_control_set_text(control_picture_file_edit, r.picture_file);
+  rt_control_set_text(control_target_file_edit, r.target_file);
+  rt_control_set_text(control_parameter_edit, r.parameter);
+}
+
 int save_entry() {
   entry_record record;
   // Read once: a cut that could not be written must not empty the next entry saved.

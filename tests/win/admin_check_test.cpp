@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "child_process.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -39,14 +41,6 @@ std::optional<std::wstring> env(const wchar_t* name) {
 
 void set_env(const wchar_t* name, const std::optional<std::wstring>& value) {
   SetEnvironmentVariableW(name, value ? value->c_str() : nullptr);
-}
-
-std::vector<std::wstring> arguments_of(const std::wstring& command_line) {
-  int count = 0;
-  LPWSTR* argv = CommandLineToArgvW(command_line.c_str(), &count);
-  std::vector<std::wstring> out(argv, argv + count);
-  LocalFree(argv);
-  return out;
 }
 
 void make_writable(const fs::path& file) { SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL); }

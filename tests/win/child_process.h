@@ -1,6 +1,11 @@
 #pragma once
-// A program that a test started: waiting for its end, and ending it when the test is done.
+// A program that a test started: waiting for its end, ending it when the test is done, and the
+// arguments of a command line it recorded.
 #include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
 
 // True once the process ended within ms milliseconds; its exit code then goes to exit_code.
 inline bool child_wait_exit(const PROCESS_INFORMATION& info, DWORD ms, DWORD& exit_code) {
@@ -18,4 +23,14 @@ inline void child_end(PROCESS_INFORMATION& info) {
   CloseHandle(info.hProcess);
   CloseHandle(info.hThread);
   info = {};
+}
+
+// The arguments of a command line, split as the system splits a program's own.
+inline std::vector<std::wstring> arguments_of(const std::wstring& command_line) {
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(command_line.c_str(), &count);
+  if (argv == nullptr) return {};
+  std::vector<std::wstring> out(argv, argv + count);
+  LocalFree(argv);
+  return out;
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "child_process.h"
+
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
@@ -85,14 +87,6 @@ std::vector<std::wstring> split(const std::wstring& text, wchar_t at) {
   }
   parts.push_back(text.substr(from));
   return parts;
-}
-
-std::vector<std::wstring> arguments_of(const std::wstring& command_line) {
-  int count = 0;
-  LPWSTR* argv = CommandLineToArgvW(command_line.c_str(), &count);
-  std::vector<std::wstring> out(argv, argv + count);
-  LocalFree(argv);
-  return out;
 }
 
 std::wstring lower(std::wstring text) {

@@ -54,9 +54,13 @@ bool parse_record(const fs::path& file, start_record& record) {
 }
 
 // For starts that do not wait: the helper's record, once it is there (a minute at most).
+// The helper's record once it is there whole: the file can exist before its writer is done.
 bool await_record(const fs::path& file, start_record& record) {
-  for (int i = 0; i < 6000 && !fs::exists(file); ++i) Sleep(10);
-  return parse_record(file, record);
+  for (int i = 0; i < 6000; ++i) {
+    if (fs::exists(file) && parse_record(file, record)) return true;
+    Sleep(10);
+  }
+  return false;
 }
 
 std::wstring current_folder() {
