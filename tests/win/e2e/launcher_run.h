@@ -29,7 +29,11 @@ struct launcher_run {
   // Starts the program and waits for its main window under that title and for the first size event
   // (which creates the background view, control 7).
   bool start(const std::wstring& title = L"QOR - Tolvane") {
-    if (!start_launcher(process, program_file(folder), title)) return false;
+    if (!start_launcher(process, program_file(folder), title)) {
+      DWORD code = 0;
+      if (wait_for_exit(process, 0, code)) ADD_FAILURE() << "the program ended at start with exit code " << code;
+      return false;
+    }
     return wait_for([&] { return read_control(process.main, 7).exists; });
   }
   // Quits as the menu does and returns the exit code (1234 when the program did not end).
