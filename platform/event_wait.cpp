@@ -3,6 +3,7 @@
 #include "events.h"
 #include "shortcuts.h"
 #include "window_internal.h"
+#include "window_record.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void show_keyboard_cues(const MSG& message) {
 int rt_event_wait() {
   rt_event_record event;
   if (event_queue_take(event)) return event.code;
+  menus_draw_pending();
   MSG message{};
   const BOOL got = GetMessageW(&message, nullptr, 0, 0);
   event_mark_raw_message();

@@ -11,6 +11,7 @@ struct menu_record {
   HWND window = nullptr;  // a bar's window; none for a popup
   bool bar = false;
   bool attached = false;
+  bool draw_pending = false;  // titles added since the bar was last drawn
 };
 
 struct menu_building {
@@ -42,14 +43,18 @@ void free_menu(int menu) {
 
 menu_record* built() { return numbered_find(menus(), building.menu); }
 
-// Attaching recalculates the window's frame: done once, then only the bar is drawn again.
+// Attaching recalculates the window's frame and draws the bar: done once. Titles added later are
+// drawn together when the program next waits for the user (menus_draw_pending), not one by one:
+// a bar drawn again for every title costs start-up a frame recalculation per title.
 void attach_bar(menu_record& record) {
   if (!record.bar || record.window == nullptr || !IsWindow(record.window)) return;
   if (!record.attached || GetMenu(record.window) != record.handle) {
     SetMenu(record.window, record.handle);
     record.attached = true;
+    record.draw_pending = false;
+    return;
   }
-  DrawMenuBar(record.window);
+  record.draw_pending = true;
 }
 
 void redraw_bar(const menu_record& record) {
@@ -172,6 +177,14 @@ void menus_forget_window(HWND hwnd) {
     // Windows destroys the bar that the window still has; any other is ours to free.
     if (GetMenu(hwnd) != record.handle) DestroyMenu(record.handle);
     if (building.menu == number) building = {};
+  }
+}
+
+void menus_draw_pending() {
+  for (auto& [number, record] : menus().objects) {
+    if (!record.draw_pending) continue;
+    record.draw_pending = false;
+    if (record.attached && IsWindow(record.window)) DrawMenuBar(record.window);
   }
 }
 

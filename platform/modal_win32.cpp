@@ -1,5 +1,7 @@
 #include "modal_win32.h"
 
+#include "window_record.h"
+
 namespace {
 
 HWND launcher_foreground() {
@@ -29,6 +31,7 @@ BOOL CALLBACK take_window(HWND window, LPARAM data) {
 }  // namespace
 
 modal_state modal_begin() {
+  menus_draw_pending();  // a box waits for the user: the bar behind it shows whole
   modal_state state;
   state.owner = launcher_foreground();
   EnumThreadWindows(GetCurrentThreadId(), take_window, reinterpret_cast<LPARAM>(&state));

@@ -40,6 +40,8 @@ void window_set_container(int window);
 // The window's bars go with it; program end frees every menu and closes the thread handles.
 void menus_forget_window(HWND hwnd);
 void menus_destroy_all();
+// Draws the bars whose titles changed since they were last drawn; before every wait for the user.
+void menus_draw_pending();
 void threads_close_all();
 // WM_ERASEBKGND: true when the layer filled the background itself.
 bool window_erase_background(HWND hwnd, const window_record& record, HDC dc);

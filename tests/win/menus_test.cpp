@@ -93,6 +93,25 @@ TEST_F(menus, a_bar_built_in_levels_shows_from_its_first_title_on) {
   EXPECT_EQ(GetMenu(hwnd), bar);
 }
 
+// The bar is drawn once the program waits, not after every title; by then it shows every title.
+TEST_F(menus, titles_added_to_an_attached_bar_show_once_the_program_waits) {
+  rt_window_open(4, 100, 100, 770, 482, u"QOR", 0xCA0000);
+  HWND hwnd = rt_window_handle(4);
+  rt_menu_create(0, hwnd);
+  for (const char16_t* title : {u"&Datei", u"&Bearbeiten", u"E&xtras", u"&?"}) {
+    rt_menu_add_title(title);
+    rt_menu_add_item(1, u"Eintrag");
+  }
+  PostMessageW(hwnd, WM_NULL, 0, 0);
+  run_loop();
+  RECT first{}, last{};
+  ASSERT_TRUE(GetMenuItemRect(hwnd, GetMenu(hwnd), 0, &first));
+  ASSERT_TRUE(GetMenuItemRect(hwnd, GetMenu(hwnd), 3, &last));
+  EXPECT_GT(last.right - last.left, 0);
+  EXPECT_GT(last.left, first.right - 1);  // on the same bar, after the first title
+  EXPECT_EQ(last.top, first.top);
+}
+
 TEST_F(menus, item_text_and_disabling_by_command_number) {
   rt_window_open(4, 100, 100, 400, 300, u"QOR", 0xCA0000);
   HMENU bar = rt_menu_create(0, rt_window_handle(4));
