@@ -79,7 +79,8 @@ void create_edits(std::initializer_list<box> edits) {
 
 // Steps 2 to 7: the two helper windows before the main window, then the main window itself. The
 // message window is never meant to be seen, so it opens hidden: no flash on screen, and no wait for
-// a hide at start-up.
+// a hide at start-up. The main window shows at once but is drawn when start-up has built it: start-up
+// creates, moves and hides its controls without drawing each change.
 void open_windows() {
   const int main_x = rt_window_x(window_main);  // no main window yet: (0, 0)
   const int main_y = rt_window_y(window_main);
@@ -97,7 +98,7 @@ void open_windows() {
   const int x = standard ? geometry.std_x : static_cast<int>(settings.win_x);
   const int y = standard ? geometry.std_y : static_cast<int>(settings.win_y);
   rt_window_open(window_main, x, y, geometry.main_width, geometry.main_height_full - geometry.editor_panel_height,
-                 settings.cfg_title, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+                 settings.cfg_title, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | rt_window_draw_at_wait);
   const HWND main = rt_window_handle(window_main);
   SetWindowLongPtrW(main, GWL_EXSTYLE, GetWindowLongPtrW(main, GWL_EXSTYLE) | WS_EX_LAYERED);
   SetLayeredWindowAttributes(main, 0, 255, LWA_ALPHA);

@@ -25,7 +25,7 @@ void show_keyboard_cues(const MSG& message) {
 int rt_event_wait() {
   rt_event_record event;
   if (event_queue_take(event)) return event.code;
-  menus_draw_pending();
+  window_drawing_flush();
   MSG message{};
   const BOOL got = GetMessageW(&message, nullptr, 0, 0);
   event_mark_raw_message();

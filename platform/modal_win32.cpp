@@ -31,7 +31,7 @@ BOOL CALLBACK take_window(HWND window, LPARAM data) {
 }  // namespace
 
 modal_state modal_begin() {
-  menus_draw_pending();  // a box waits for the user: the bar behind it shows whole
+  window_drawing_flush();  // a box waits for the user: what lies behind it shows whole
   modal_state state;
   state.owner = launcher_foreground();
   EnumThreadWindows(GetCurrentThreadId(), take_window, reinterpret_cast<LPARAM>(&state));

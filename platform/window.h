@@ -14,6 +14,9 @@ inline constexpr std::uint32_t rt_window_center_screen = 1;
 inline constexpr std::uint32_t rt_window_center_owner = 2;
 inline constexpr std::uint32_t rt_window_tool = 4;
 inline constexpr std::uint32_t rt_window_no_container = 8;
+// Shown at once, but drawn only when the program next waits for events: a window that gets its
+// controls right after opening is then drawn once, whole, rather than change by change.
+inline constexpr std::uint32_t rt_window_draw_at_wait = 0x10;
 inline constexpr std::uint32_t rt_window_no_activate = 0x2000000;
 inline constexpr std::uint32_t rt_window_hidden = 0x10000000;
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::uint32_t layer_flags = rt_window_hidden | rt_window_no_activate | 0xF;
+constexpr std::uint32_t layer_flags = rt_window_hidden | rt_window_no_activate | 0x1F;
 
 rt_window_callback global_callback = nullptr;
 
@@ -99,7 +99,15 @@ std::intptr_t rt_window_open_owned(int window, int x, int y, int width, int heig
     return 0;
   }
   if (window_record* record = window_find(number); record != nullptr) record->hwnd = hwnd;
-  if (!(flags & rt_window_hidden)) ShowWindow(hwnd, (flags & rt_window_no_activate) ? SW_SHOWNA : SW_SHOW);
+  if (!(flags & rt_window_hidden)) {
+    ShowWindow(hwnd, (flags & rt_window_no_activate) ? SW_SHOWNA : SW_SHOW);
+    // On screen from here on; what the program now creates, moves and hides in it is drawn once.
+    if (flags & rt_window_draw_at_wait) {
+      SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
+      if (window_record* record = window_find(number); record != nullptr && record->hwnd == hwnd)
+        record->redraw_held = true;
+    }
+  }
   if (!(flags & rt_window_no_container)) window_set_container(number);
   // A procedure of the program may have replaced the window meanwhile.
   if (window_record* now = window_find(number); now != nullptr && now->hwnd == hwnd) now->fully_open = true;
@@ -109,6 +117,19 @@ std::intptr_t rt_window_open_owned(int window, int x, int y, int width, int heig
 std::intptr_t rt_window_open(int window, int x, int y, int width, int height, const std::u16string& title,
                              std::uint32_t flags) {
   return rt_window_open_owned(window, x, y, width, height, title, flags, nullptr);
+}
+
+void window_redraw_release(window_record& record) {
+  if (!record.redraw_held) return;
+  record.redraw_held = false;
+  if (!IsWindow(record.hwnd)) return;
+  SendMessageW(record.hwnd, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(record.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void window_drawing_flush() {
+  menus_draw_pending();
+  for (auto& [number, record] : window_table().objects) window_redraw_release(record);
 }
 
 void rt_window_close(int window) {

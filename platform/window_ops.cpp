@@ -55,6 +55,8 @@ void rt_window_hide_ex(int window, int hide, std::uint32_t flags) {
   HWND hwnd = rt_window_handle(window);
   if (hwnd == nullptr) return;
   if (hide != 0) {
+    // A window whose redraw is held counts as hidden already, although it is on screen.
+    if (window_record* record = window_find(window); record != nullptr) window_redraw_release(*record);
     // The owner takes the activation before Windows hands it to some other program's window.
     if (HWND owner = GetWindow(hwnd, GW_OWNER)) SetActiveWindow(owner);
     ShowWindow(hwnd, SW_HIDE);

@@ -17,6 +17,7 @@ struct window_record {
   bool fully_open = false;  // move and size events only from then on
   bool minimized_or_maximized = false;
   HWND saved_focus = nullptr;  // the control that had the focus at the last deactivation
+  bool redraw_held = false;    // opened to be drawn at the next wait for the user
   std::set<int> timers;
 };
 
@@ -40,8 +41,13 @@ void window_set_container(int window);
 // The window's bars go with it; program end frees every menu and closes the thread handles.
 void menus_forget_window(HWND hwnd);
 void menus_destroy_all();
-// Draws the bars whose titles changed since they were last drawn; before every wait for the user.
+// Draws the bars whose titles changed since they were last drawn.
 void menus_draw_pending();
+// A window's redraw, held since it opened, goes on again; it is drawn whole once.
+void window_redraw_release(window_record& record);
+// Before every wait for the user: what the layer held back while the program was building (the
+// bars' titles, the windows opened to be drawn then) is drawn, once.
+void window_drawing_flush();
 void threads_close_all();
 // WM_ERASEBKGND: true when the layer filled the background itself.
 bool window_erase_background(HWND hwnd, const window_record& record, HDC dc);

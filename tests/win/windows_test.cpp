@@ -251,6 +251,36 @@ TEST_F(windows, hide_and_show) {
   EXPECT_TRUE(IsIconic(owner));
 }
 
+// A window opened to be drawn at the wait is shown and active at once like any other; what the
+// program builds in it before it waits is drawn then, whole; a hide meanwhile really hides it.
+TEST_F(windows, a_window_drawn_at_the_wait_is_drawn_whole_when_the_program_waits) {
+  const COLORREF gold = RGB(230, 174, 51);
+  HWND hwnd = reinterpret_cast<HWND>(rt_window_open(4, 100, 80, 300, 200, u"w", 0xCA0000 | rt_window_draw_at_wait));
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_EQ(GetActiveWindow(), hwnd);
+  EXPECT_EQ(GetWindowLongPtrW(hwnd, GWL_STYLE) & 0x1F, 0);  // the flag is no style bit
+  rt_window_set_color(4, gold);
+  HWND edit = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, hwnd, nullptr, nullptr, nullptr);
+  ASSERT_NE(edit, nullptr);
+  PostMessageW(hwnd, WM_NULL, 0, 0);
+  run_loop();
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+  EXPECT_TRUE(IsWindowVisible(edit));
+  HDC dc = GetDC(hwnd);
+  EXPECT_EQ(GetPixel(dc, 150, 150), gold);
+  EXPECT_EQ(GetPixel(dc, 30, 20), GetSysColor(COLOR_WINDOW));  // the edit drew itself
+  ReleaseDC(hwnd, dc);
+
+  rt_window_open(4, 100, 80, 300, 200, u"w", 0xCA0000 | rt_window_draw_at_wait);
+  hwnd = rt_window_handle(4);
+  rt_window_hide(4, 1);
+  PostMessageW(hwnd, WM_NULL, 0, 0);
+  run_loop();
+  EXPECT_FALSE(IsWindowVisible(hwnd));
+  rt_window_hide(4, 0);
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+}
+
 TEST_F(windows, activate) {
   rt_window_open(4, 100, 80, 300, 200, u"a", 0xCA0000);
   rt_window_open(1, 200, 80, 300, 200, u"b", 0xCA0000);
