@@ -3,8 +3,10 @@
 // of 10,000 entries, against startup_reference (a program of ours that makes the launcher's window
 // tree, read off a running launcher, and nothing else), a minimal program that opens one window (this
 // program, started again with --bare-window) and the launcher without its administrator check, all
-// in the same run and in alternation. Prints medians, best runs and the
-// ratios to the goals. Exits 0 unless a program cannot be started or never shows its window: it is
+// in the same run and in alternation. The launcher must ask "net user" before it opens any window,
+// so the least any such launcher can take is the reference plus that question: the bare run of the
+// same batch file through the command interpreter is timed beside them, and the launcher is also
+// set against that sum. Prints medians, best runs and the ratios to the goals. Exits 0 unless a program cannot be started or never shows its window: it is
 // no test.
 #include <windows.h>
 
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,41 @@ int run_bare_window() {
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
   return 0;
+}
+
+// The administrator question at its least: the same two-line batch file run hidden through the
+// command interpreter with its output redirected, waited for, read and both files deleted.
+start_times run_bare_check(const std::filesystem::path& folder) {
+  const std::filesystem::path bat = folder / "AdminCheck.bat";
+  const std::filesystem::path dat = folder / "AdminCheck.dat";
+  wchar_t user[256]{};
+  GetEnvironmentVariableW(L"USERNAME", user, 256);
+  const double start = now_s();
+  {
+    std::ofstream out(bat, std::ios::binary | std::ios::trunc);
+    out << "@echo off\r\nnet user %1 %2\r\n";
+  }
+  std::wstring command = L"cmd.exe /c \"\"" + bat.wstring() + L"\" \"" + user + L"\" > \"" + dat.wstring() + L"\"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_HIDE;
+  PROCESS_INFORMATION info{};
+  start_times took;
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                      &info))
+    return took;
+  WaitForSingleObject(info.hProcess, INFINITE);
+  CloseHandle(info.hProcess);
+  CloseHandle(info.hThread);
+  std::ifstream answer(dat, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(answer)), std::istreambuf_iterator<char>());
+  answer.close();
+  std::error_code ec;
+  std::filesystem::remove(bat, ec);
+  std::filesystem::remove(dat, ec);
+  took.ready = now_s() - start;
+  return took;
 }
 
 void print_row(const char* name, const std::vector<double>& times) {
@@ -147,6 +185,7 @@ int main(int argc, char** argv) {
        [&] { return time_start(large_exe, L"", large_title.c_str(), static_cast<int>(large_entries)); },
        {},
        {}},
+      {"\"net user\" through a batch file, bare (no window)", [&] { return run_bare_check(folder.path); }, {}, {}},
   };
   // One start of each before anything counts: the first start of a program file is slower.
   for (series& s : all) s.run();
@@ -177,13 +216,20 @@ int main(int argc, char** argv) {
   const series& bare = all[2];
   const series& empty = all[3];
   const series& many = all[4];
-  // Where the launcher's time goes: its window shows at creation, before the list is filled.
+  // Where the launcher's time goes. Its window is on screen from its creation, but counts as shown
+  // (visible) only once it is drawn, when start-up ends.
   print_row("  of which: reference, to window shown", reference.shown);
   print_row("  of which: QOR.exe, no project file, to window shown", empty.shown);
   print_row("  of which: QOR.exe, 10,000 entries, to window shown", many.shown);
+  const series& bare_check = all[5];
   const double check = median(empty.times) - median(without_check.times);
   std::printf("  %-52s %s\n", "administrator check (empty less without check):", report_time(check).c_str());
+  std::vector<double> floor;  // reference and bare check of the same round, added
+  for (std::size_t i = 0; i < reference.times.size() && i < bare_check.times.size(); ++i)
+    floor.push_back(reference.times[i] + bare_check.times[i]);
+  print_row("reference + bare \"net user\" (the floor with the check)", floor);
   print_ratio("QOR.exe empty / same-window-tree reference:", empty.times, reference.times, goal_empty);
+  print_ratio("QOR.exe empty / (reference + bare \"net user\"):", empty.times, floor, goal_empty);
   print_ratio("QOR.exe empty without check / reference:", without_check.times, reference.times, goal_empty);
   print_ratio("QOR.exe 10,000 entries / QOR.exe empty:", many.times, empty.times, goal_large);
   print_ratio("reference / bare window program:", reference.times, bare.times, 0);
