@@ -110,17 +110,6 @@ bool temp_write(std::intptr_t handle, const char* data, std::size_t size) {
 bool temp_flush(std::intptr_t handle) { return FlushFileBuffers(to_native(handle)) != 0; }
 bool temp_close(std::intptr_t handle) { return CloseHandle(to_native(handle)) != 0; }
 
-// Whether another handle has the file open, which bars replacing it even when that handle shares
-// deletion (a virus scanner's, say): then it is worth waiting.
-bool held_elsewhere(const std::wstring& name) {
-  HANDLE probe = CreateFileW(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (probe != INVALID_HANDLE_VALUE) {
-    CloseHandle(probe);
-    return false;
-  }
-  return GetLastError() == ERROR_SHARING_VIOLATION;
-}
-
 replace_result replace(const std::u16string& temp, const std::u16string& target) {
   const std::wstring to = win_path(target);
   // The read-only attribute is the user's "do not change"; a folder is not ours to replace.
@@ -131,8 +120,11 @@ replace_result replace(const std::u16string& temp, const std::u16string& target)
   const std::wstring from = win_path(temp);
   if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return replace_result::done;
   const DWORD error = GetLastError();
-  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return replace_result::busy;
-  if (error == ERROR_ACCESS_DENIED && held_elsewhere(to)) return replace_result::busy;
+  // Another program that has the file open or mapped (a reader, a virus scanner) bars the replace
+  // with "access denied", and may be gone a moment later: worth waiting for. A look at the file
+  // after the failure cannot tell, since the holder may have let go in between.
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED)
+    return replace_result::busy;
   return replace_result::failed;
 }
 

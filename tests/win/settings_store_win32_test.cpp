@@ -35,8 +35,13 @@ replace_result logged_replace(const std::u16string& temp, const std::u16string& 
   ++log_of_saves.replaces;
   return store_system_ops().replace(temp, target);
 }
+// A view of the file that another program lets go of at the first pause of a save.
+const void* view_let_go_at_pause = nullptr;
+
 void logged_pause(int ms) {
   log_of_saves.pauses.push_back(ms);
+  if (view_let_go_at_pause != nullptr) UnmapViewOfFile(view_let_go_at_pause);
+  view_let_go_at_pause = nullptr;
   store_system_ops().pause_ms(ms);
 }
 
@@ -129,6 +134,30 @@ TEST_F(settings_store_win32, a_file_others_read_is_read_and_kept) {
     EXPECT_EQ(read_bytes(file), stored);
     EXPECT_EQ(dir.entry_count(), 1u);
   }
+}
+
+// A program that only maps the file (its handle closed already) bars the replace just as an open
+// handle does, but leaves nothing that tells it from a refusal: the save waits all the same, and
+// goes through once the program lets go. The same holds for a scanner that closes its handle
+// between the failed replace and any look at the file.
+TEST_F(settings_store_win32, a_file_mapped_by_another_program_is_replaced_once_it_lets_go) {
+  write_bytes(file, stored);
+  HANDLE other = hold(GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  HANDLE mapping = CreateFileMappingW(other, nullptr, PAGE_READONLY, 0, 0, nullptr);
+  ASSERT_NE(mapping, nullptr);
+  view_let_go_at_pause = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+  ASSERT_NE(view_let_go_at_pause, nullptr);
+  CloseHandle(mapping);
+  CloseHandle(other);
+  ASSERT_EQ(rt_settings_open(u16(file), 2), 1);
+  change_and_close();
+  EXPECT_EQ(log_of_saves.pauses, (std::vector<int>{10}));
+  EXPECT_EQ(log_of_saves.replaces, 2);
+  EXPECT_NE(read_bytes(file).find("k = changed"), std::string::npos);
+  EXPECT_EQ(dir.entry_count(), 1u);
+  if (view_let_go_at_pause != nullptr) UnmapViewOfFile(view_let_go_at_pause);
+  view_let_go_at_pause = nullptr;
 }
 
 TEST_F(settings_store_win32, a_file_held_exclusively_reads_empty_and_is_never_replaced) {
