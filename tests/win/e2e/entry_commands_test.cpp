@@ -189,9 +189,14 @@ struct commands_run : launcher_run {
   int height() const { return client_size(main).cy - normal_height; }
   bool search_bar_shown() const { return read_control(main, search_box).visible; }
 
+  // The list selects the row on the click, but the entry is shown when the launcher takes the
+  // list's event: it is done once the id list follows (show_entry's first step; the launcher answers
+  // the question only after the whole step).
   void select(int row) {
     click(list_row_point(main, entry_list, row));
-    EXPECT_TRUE(wait_for([&] { return selected() == row && focused_control(process) == entry_list; }));
+    EXPECT_TRUE(wait_for([&] {
+      return selected() == row && list_selection(main, entry_id_list) == row && focused_control(process) == entry_list;
+    }));
   }
   // Commands posted before this one have been handled once it returns: night mode on and off again.
   void settle() {
