@@ -4,9 +4,9 @@
 // tree, read off a running launcher, and nothing else), a minimal program that opens one window (this
 // program, started again with --bare-window) and the launcher without its administrator check, all
 // in the same run and in alternation. The launcher must ask "net user" before it opens any window,
-// so the least any such launcher can take is the reference plus that question: the bare run of the
-// same batch file through the command interpreter is timed beside them, and the launcher is also
-// set against that sum. Prints medians, best runs and the ratios to the goals. Exits 0 unless a program cannot be started or never shows its window: it is
+// and wait 50 ms before and after it, so the least any such launcher can take is the reference plus
+// that question and those waits: the bare run of the same batch file through the command
+// interpreter is timed beside them, and the launcher is also set against that sum. Prints medians, best runs and the ratios to the goals. Exits 0 unless a program cannot be started or never shows its window: it is
 // no test.
 #include <windows.h>
 
@@ -224,12 +224,15 @@ int main(int argc, char** argv) {
   const series& bare_check = all[5];
   const double check = median(empty.times) - median(without_check.times);
   std::printf("  %-52s %s\n", "administrator check (empty less without check):", report_time(check).c_str());
-  std::vector<double> floor;  // reference and bare check of the same round, added
+  // Reference and bare question of the same round, and the two waits of 50 ms that the check
+  // makes around the question (after writing the batch file, before deleting both files).
+  constexpr double check_waits_s = 0.100;
+  std::vector<double> floor;
   for (std::size_t i = 0; i < reference.times.size() && i < bare_check.times.size(); ++i)
-    floor.push_back(reference.times[i] + bare_check.times[i]);
-  print_row("reference + bare \"net user\" (the floor with the check)", floor);
+    floor.push_back(reference.times[i] + bare_check.times[i] + check_waits_s);
+  print_row("reference + bare \"net user\" + the check's 2 x 50 ms", floor);
   print_ratio("QOR.exe empty / same-window-tree reference:", empty.times, reference.times, goal_empty);
-  print_ratio("QOR.exe empty / (reference + bare \"net user\"):", empty.times, floor, goal_empty);
+  print_ratio("QOR.exe empty / that floor:", empty.times, floor, goal_empty);
   print_ratio("QOR.exe empty without check / reference:", without_check.times, reference.times, goal_empty);
   print_ratio("QOR.exe 10,000 entries / QOR.exe empty:", many.times, empty.times, goal_large);
   print_ratio("reference / bare window program:", reference.times, bare.times, 0);
