@@ -6,8 +6,9 @@
 // in the same run and in alternation. The launcher must ask "net user" before it opens any window,
 // and wait 50 ms before and after it, so the least any such launcher can take is the reference plus
 // that question and those waits: the bare run of the same batch file through the command
-// interpreter is timed beside them, and the launcher is also set against that sum. Prints medians, best runs and the ratios to the goals. Exits 0 unless a program cannot be started or never shows its window: it is
-// no test.
+// interpreter is timed beside them, and the launcher is also set against that sum. Prints medians,
+// best runs and the ratios to the goals. Exits 0 unless a program cannot be started or never shows
+// its window: it is no test.
 #include <windows.h>
 
 #include <algorithm>
