@@ -52,6 +52,9 @@ std::optional<std::vector<menu_entry>> read_menu_through_probe(const launcher_pr
   HHOOK hook = proc && block && done ? SetWindowsHookExW(WH_GETMESSAGE, proc, dll, p.thread) : nullptr;
   std::optional<std::vector<menu_entry>> result;
   if (hook) {
+    // The program may not yet have closed its handle of the last request's event: then this is
+    // the same event, still set.
+    ResetEvent(done);
     block->done = 0;
     PostMessageW(p.main, RegisterWindowMessageW(menu_probe_message_name), reinterpret_cast<WPARAM>(menu),
                  static_cast<LPARAM>(GetCurrentProcessId()));
