@@ -33,7 +33,7 @@ build/CTestTestfile.cmake:
 	@printf 'subdirs("native" "win64" "win32")\n' > $@
 
 # A test that fails is run once more before the run counts it as failed: a rare early end of a
-# launcher start under Wine in the search cases is not yet understood (see docs/testing-under-wine.md).
+# launcher start under Wine in the search cases is not yet understood (docs/testing-under-wine.md).
 test: build build/CTestTestfile.cmake
 	@ctest --test-dir build -j $(JOBS) --output-on-failure --repeat until-pass:2
 
