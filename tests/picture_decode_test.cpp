@@ -286,17 +286,19 @@ void put_png_chunk(std::vector<std::uint8_t>& to, const char* type, const std::v
 
 // A zlib stream of one stored block: the text as it is.
 std::vector<std::uint8_t> zlib_stored(const std::string& text) {
-  std::vector<std::uint8_t> z = {0x78, 0x01, 0x01};
   const auto n = static_cast<std::uint16_t>(text.size());
-  z.insert(z.end(), {std::uint8_t(n), std::uint8_t(n >> 8), std::uint8_t(~n), std::uint8_t(~n >> 8)});
-  z.insert(z.end(), text.begin(), text.end());
   std::uint32_t a = 1, b = 0;
   for (char ch : text) {
     a = (a + static_cast<unsigned char>(ch)) % 65521;
     b = (b + a) % 65521;
   }
   const std::uint32_t adler = b << 16 | a;
-  for (int i = 3; i >= 0; --i) z.push_back(static_cast<std::uint8_t>(adler >> (8 * i)));
+  std::vector<std::uint8_t> z(7 + text.size() + 4);
+  const std::uint8_t head[] = {0x78, 0x01, 0x01, std::uint8_t(n), std::uint8_t(n >> 8), std::uint8_t(~n),
+                               std::uint8_t(~n >> 8)};
+  std::memcpy(z.data(), head, sizeof head);
+  std::memcpy(z.data() + 7, text.data(), text.size());
+  for (std::size_t i = 0; i < 4; ++i) z[7 + text.size() + i] = static_cast<std::uint8_t>(adler >> (24 - 8 * i));
   return z;
 }
 
