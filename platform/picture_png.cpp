@@ -34,6 +34,11 @@ bool read_header(png_job& job) {
   if (setjmp(png_jmpbuf(job.png))) return false;
   png_set_read_fn(job.png, &job, read_bytes);
   png_set_user_limits(job.png, 65535, 65535);
+  // Text, colour profiles and suggested palettes change no pixel here; skipped unread, a hostile file
+  // cannot make libpng inflate megabytes of them for nothing.
+  static const png_byte unused_chunks[] = {'i', 'C', 'C', 'P', 0, 'i', 'T', 'X', 't', 0, 's', 'P', 'L', 'T', 0,
+                                           't', 'E', 'X', 't', 0, 'z', 'T', 'X', 't', 0};
+  png_set_keep_unknown_chunks(job.png, PNG_HANDLE_CHUNK_NEVER, unused_chunks, sizeof unused_chunks / 5);
   png_read_info(job.png, job.info);
   return true;
 }

@@ -262,6 +262,81 @@ TEST_F(picture_decode_test, png_rows_go_straight_into_a_row_sink) {
   }
 }
 
+// PNG chunks that change no pixel: text (plain, compressed, international), a colour profile and a
+// suggested palette, some of them broken, put in after the header of a fixture.
+std::uint32_t png_crc(const std::uint8_t* d, std::size_t n) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < n; ++i) {
+    c ^= d[i];
+    for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+
+void put_png_chunk(std::vector<std::uint8_t>& to, const char* type, const std::vector<std::uint8_t>& data) {
+  auto put32 = [&](std::uint32_t v) {
+    for (int i = 3; i >= 0; --i) to.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  put32(static_cast<std::uint32_t>(data.size()));
+  const std::size_t from = to.size();
+  to.insert(to.end(), type, type + 4);
+  to.insert(to.end(), data.begin(), data.end());
+  put32(png_crc(to.data() + from, to.size() - from));
+}
+
+// A zlib stream of one stored block: the text as it is.
+std::vector<std::uint8_t> zlib_stored(const std::string& text) {
+  const auto n = static_cast<std::uint16_t>(text.size());
+  std::uint32_t a = 1, b = 0;
+  for (char ch : text) {
+    a = (a + static_cast<unsigned char>(ch)) % 65521;
+    b = (b + a) % 65521;
+  }
+  const std::uint32_t adler = b << 16 | a;
+  std::vector<std::uint8_t> z(7 + text.size() + 4);
+  const std::uint8_t head[] = {0x78, 0x01, 0x01, std::uint8_t(n), std::uint8_t(n >> 8), std::uint8_t(~n),
+                               std::uint8_t(~n >> 8)};
+  std::memcpy(z.data(), head, sizeof head);
+  std::memcpy(z.data() + 7, text.data(), text.size());
+  for (std::size_t i = 0; i < 4; ++i) z[7 + text.size() + i] = static_cast<std::uint8_t>(adler >> (24 - 8 * i));
+  return z;
+}
+
+TEST_F(picture_decode_test, png_text_profile_and_palette_chunks_change_nothing) {
+  auto bytes_of = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+  auto with = [](std::vector<std::uint8_t> v, const std::vector<std::uint8_t>& more) {
+    v.insert(v.end(), more.begin(), more.end());
+    return v;
+  };
+  const std::vector<std::uint8_t> compressed = zlib_stored(std::string(3000, 'x'));
+  const std::vector<std::uint8_t> broken = {0x78, 0x9C, 0xFF, 0xFF, 0xFF, 0x00, 0x13};
+  for (const char* name : {"png_rgb.png", "png_palette8_trns.png", "png_rgb_interlaced.png"}) {
+    SCOPED_TRACE(name);
+    const auto plain = fixture(name);
+    ASSERT_GT(plain.size(), 33u);
+    std::vector<std::uint8_t> extra(plain.begin(), plain.begin() + 33);  // signature and header
+    put_png_chunk(extra, "tEXt", bytes_of(std::string("Comment\0plain text", 18)));
+    put_png_chunk(extra, "zTXt", with(bytes_of(std::string("Comment\0\0", 9)), compressed));
+    put_png_chunk(extra, "zTXt", with(bytes_of(std::string("Broken\0\0", 8)), broken));
+    put_png_chunk(extra, "iTXt", bytes_of(std::string("Title\0\0\0de\0Titel\0Text", 22)));
+    put_png_chunk(extra, "iCCP", with(bytes_of(std::string("Profile\0\0", 9)), broken));
+    put_png_chunk(extra, "sPLT", bytes_of(std::string("Colours\0\x08\x01\x02\x03\x04\x00\x05", 15)));
+    extra.insert(extra.end(), plain.begin() + 33, plain.end());
+    picture want, got, sunk;
+    ASSERT_TRUE(decode(plain, want));
+    ASSERT_TRUE(decode(extra, got));
+    EXPECT_EQ(got.width, want.width);
+    EXPECT_EQ(got.height, want.height);
+    EXPECT_EQ(got.depth, want.depth);
+    EXPECT_EQ(got.source_depth, want.source_depth);
+    ASSERT_EQ(got.frames.size(), 1u);
+    EXPECT_TRUE(got.frames[0].pixels == want.frames[0].pixels);
+    test_sink sink;
+    ASSERT_TRUE(picture_decode(extra.data(), extra.size(), sunk, {test_sink_rows, &sink}));
+    EXPECT_EQ(sunk.depth, want.depth);
+  }
+}
+
 TEST_F(picture_decode_test, jpeg2000_files_and_codestreams) {
   using k = picture_kind;
   const decoded_case cases[] = {
