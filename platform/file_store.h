@@ -18,7 +18,8 @@ enum class replace_result { done, busy, failed };
 struct store_ops {
   // Opens path (read and write, sharing read; else read only sharing read; else read only sharing
   // read and write) and reads it whole into bytes. A file that exists but cannot be opened at all
-  // gives store_mode::unopenable, a file that is not there store_mode::missing.
+  // gives store_mode::unopenable, a file that is not there store_mode::missing. Whatever bytes
+  // holds on entry is replaced; its buffer may be reused, so a caller can pass the last one back.
   store_file (*open_and_read)(const std::u16string& path, std::string& bytes);
   void (*release)(store_file& file);
   // Creates a new temporary file in target's folder; 0 on failure.

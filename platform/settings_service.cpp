@@ -146,8 +146,8 @@ int rt_settings_open(const std::u16string& path, int /*layout: only 2 is used*/)
   close_file();
   const bool kept = state.kept && state.kept_path == path;
   if (!kept) reset_state();
+  // The spare buffer goes in as it is: the back end reads over it and need not clear it first.
   std::string bytes = std::move(state.spare);
-  bytes.clear();
   state.file = ops().open_and_read(path, bytes);
   const bool readable = state.file.mode == store_mode::read_write || state.file.mode == store_mode::read_only;
   if (kept && readable && bytes == state.model.raw) {

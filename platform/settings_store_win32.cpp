@@ -15,6 +15,8 @@ namespace {
 HANDLE to_native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 std::intptr_t from_native(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
 
+// bytes may come with the buffer of an earlier read: its size is kept where it fits, since filling a
+// buffer of a big file with zeros first costs about half as much as reading it.
 bool read_whole(HANDLE file, std::string& bytes) {
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) return false;
@@ -40,7 +42,6 @@ bool read_whole(HANDLE file, std::string& bytes) {
 }
 
 store_file open_and_read(const std::u16string& path, std::string& bytes) {
-  bytes.clear();
   struct attempt {
     DWORD access;
     DWORD share;
@@ -52,7 +53,10 @@ store_file open_and_read(const std::u16string& path, std::string& bytes) {
       {GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, store_mode::read_only},
   };
   const std::wstring name = win_path(path);
-  if (name.empty()) return {};
+  if (name.empty()) {
+    bytes.clear();
+    return {};
+  }
   for (const attempt& a : attempts) {
     HANDLE file = CreateFileW(name.c_str(), a.access, a.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) continue;
@@ -64,6 +68,7 @@ store_file open_and_read(const std::u16string& path, std::string& bytes) {
     }
     return {a.mode, from_native(file)};
   }
+  bytes.clear();
   // A folder in the file's place reads as missing; saving over it fails later.
   const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return {store_mode::unopenable, 0};
