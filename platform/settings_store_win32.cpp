@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "file_store.h"
 #include "win_path.h"
@@ -15,19 +17,52 @@ namespace {
 HANDLE to_native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 std::intptr_t from_native(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
 
-// bytes may come with the buffer of an earlier read: its size is kept where it fits, since filling a
-// buffer of a big file with zeros first costs about half as much as reading it.
-bool read_whole(HANDLE file, std::string& bytes) {
+// Reads the file over bytes, which may come with the buffer of an earlier read, most often the very
+// bytes the file still holds. Then the file is compared rather than copied: piece by piece into a
+// small buffer that stays in the processor's cache, compared there with bytes, so that the big
+// buffer is only read, not written; from the first piece that differs on, the file is read straight
+// into bytes. same: the file held exactly what bytes held.
+bool read_whole(HANDLE file, std::string& bytes, bool& same) {
+  same = false;
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) return false;
-  try {
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
-  } catch (const std::length_error&) {
-    return false;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
   std::size_t got = 0;
+  if (static_cast<std::size_t>(size.QuadPart) == bytes.size() && !bytes.empty()) {
+    constexpr std::size_t piece_size = std::size_t{1} << 20;
+    thread_local std::vector<char> piece(piece_size);
+    bool equal = true;
+    while (equal) {
+      DWORD read = 0;
+      if (!ReadFile(file, piece.data(), static_cast<DWORD>(piece_size), &read, nullptr)) return false;
+      if (read == 0) break;
+      if (got + read > bytes.size() || std::memcmp(piece.data(), bytes.data() + got, read) != 0) {
+        try {
+          if (got + read > bytes.size()) bytes.resize(got + read);
+        } catch (const std::bad_alloc&) {
+          return false;
+        }
+        std::memcpy(bytes.data() + got, piece.data(), read);
+        equal = false;
+      }
+      got += read;
+    }
+    if (equal) {
+      // All of it as given, unless the file was cut short meanwhile.
+      same = got == bytes.size();
+      bytes.resize(got);
+      return true;
+    }
+  } else {
+    // The buffer's size is kept where it fits: filling a big file's buffer with zeros first costs
+    // about half as much as reading it.
+    try {
+      bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    } catch (const std::length_error&) {
+      return false;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  }
   // Up to the size first, then on until ReadFile reports the end, in case the file grew meanwhile.
   for (;;) {
     if (got == bytes.size()) bytes.resize(got + 65536);
@@ -60,13 +95,14 @@ store_file open_and_read(const std::u16string& path, std::string& bytes) {
   for (const attempt& a : attempts) {
     HANDLE file = CreateFileW(name.c_str(), a.access, a.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) continue;
-    if (!read_whole(file, bytes)) {
+    bool same = false;
+    if (!read_whole(file, bytes, same)) {
       // Never let a later save replace what could not be read in full.
       CloseHandle(file);
       bytes.clear();
       return {store_mode::unopenable, 0};
     }
-    return {a.mode, from_native(file)};
+    return {a.mode, from_native(file), same};
   }
   bytes.clear();
   // A folder in the file's place reads as missing; saving over it fails later.

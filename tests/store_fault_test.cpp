@@ -259,6 +259,8 @@ TEST_F(store_system, a_reused_buffer_holds_exactly_the_file_after_the_read) {
     store_file file = ops.open_and_read(u16(target), bytes);
     EXPECT_EQ(file.mode, store_mode::read_write) << c.name;
     EXPECT_TRUE(bytes == content) << c.name;
+    // A back end may compare instead of read over, but never says "the same" for other bytes.
+    EXPECT_TRUE(!file.same_as_given || c.before == content) << c.name;
     ops.release(file);
   }
 }
