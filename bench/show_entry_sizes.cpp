@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench_jpeg_file.h"
 #include "bench_main_window.h"
@@ -43,9 +45,11 @@ double now() { return std::chrono::duration<double>(std::chrono::steady_clock::n
 
 struct worker_window {
   std::string read_buffer;  // the buffer of the bare read, kept as the service keeps its own
+  std::vector<char> piece = std::vector<char>(std::size_t{1} << 20);  // as big as the service's pieces
+  std::string copy;  // of the bare read's bytes
 };
 
-bool start_up(const fs::path& program_folder) {
+bool start_up(const fs::path& program_folder, int top) {
   rt_window_services_start();
   rt_settings_start();
   picture_register_start_up_readers();
@@ -55,6 +59,9 @@ bool start_up(const fs::path& program_folder) {
     return false;
   image_fit(image_background, 584, 404);
   if (!open_main_window()) return false;
+  // The two children's windows one above the other: neither covers the other, whichever is in
+  // front, so both paint all of their views.
+  SetWindowPos(rt_window_handle(window_main), nullptr, 100, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   load_entry_lists();
   return true;
 }
@@ -85,6 +92,31 @@ std::size_t read_file_bare(worker_window& w) {
   ReadFile(file, w.read_buffer.data(), static_cast<DWORD>(w.read_buffer.size()), &got, nullptr);
   CloseHandle(file);
   return got;
+}
+
+// The read that comparing the file needs: to its end in pieces of 1 MB into a buffer that stays in
+// the processor's cache.
+std::size_t read_file_in_pieces(worker_window& w) {
+  HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(program.project_file.c_str()), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  std::size_t total = 0;
+  DWORD got = 0;
+  while (ReadFile(file, w.piece.data(), static_cast<DWORD>(w.piece.size()), &got, nullptr) && got > 0) total += got;
+  CloseHandle(file);
+  return total;
+}
+
+// What comparing needs besides the read, at most: the file's bytes compared with a copy of them,
+// both loaded from memory (the service's compare loads only the kept bytes from memory: its
+// pieces of the file are in the cache).
+std::size_t compare_with_copy(worker_window& w) {
+  if (w.copy.empty()) {
+    read_file_bare(w);
+    w.copy = w.read_buffer;
+  }
+  return w.copy.size() == w.read_buffer.size() &&
+         std::memcmp(w.copy.data(), w.read_buffer.data(), w.copy.size()) == 0;
 }
 
 // The list messages that show_entry sends: the selection, the id list's selection, both rows' texts.
@@ -124,6 +156,10 @@ bool answer(worker_window& w, const char* what, int row) {
     rt_settings_close();
   } else if (which == "read") {
     bench_sink = bench_sink + read_file_bare(w);
+  } else if (which == "pieces") {
+    bench_sink = bench_sink + read_file_in_pieces(w);
+  } else if (which == "compare") {
+    bench_sink = bench_sink + compare_with_copy(w);
   } else if (which == "lists") {
     bench_sink = bench_sink + list_messages();
   } else {
@@ -166,7 +202,7 @@ bool read_line(worker& w, std::string& line) {
   }
 }
 
-bool worker_start(const fs::path& program_folder, worker& w) {
+bool worker_start(const fs::path& program_folder, int top, worker& w) {
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
@@ -181,7 +217,8 @@ bool worker_start(const fs::path& program_folder, worker& w) {
   si.hStdInput = child_in;
   si.hStdOutput = child_out;
   si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-  std::wstring line = L"\"" + std::wstring(self) + L"\" --sizes-worker \"" + program_folder.wstring() + L"\"";
+  std::wstring line = L"\"" + std::wstring(self) + L"\" --sizes-worker \"" + program_folder.wstring() + L"\" " +
+                     std::to_wstring(top);
   PROCESS_INFORMATION pi{};
   const bool started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
   CloseHandle(child_in);
@@ -218,14 +255,15 @@ bool ask(worker& w, const char* what, int row, double& seconds) {
 
 // A program folder with the project, the background and the picture; the entries of rows
 // shown_rows get the same picture and texts in every project, so only the project's size differs.
-bool make_program(const fs::path& dir, std::size_t entries, const std::vector<int>& shown_rows) {
+bool make_program(const fs::path& dir, std::size_t entries, const project_shape& shape,
+                  const std::vector<int>& shown_rows) {
   const fs::path data = dir / "Public" / "Data";
   fs::create_directories(data / "System");
   fs::create_directories(data / "pics");
   if (!jpeg_photo_write(dir / "hintergrund.jpg", 1024, 768, 90, 9) ||
       !jpeg_photo_write(data / "pics" / picture_name, 200, 150, 90, 8))
     return false;
-  project_data p = project_generate(entries, 1);
+  project_data p = project_generate(entries, 1, shape);
   const std::pair<const char16_t*, const char16_t*> texts[] = {
       {u"Progs_Docs_Discription",
        u"Das Programm zeigt alle Dateien im gewählten Ordner und öffnet sie mit einem Klick.##Die "
@@ -272,11 +310,98 @@ std::string thousands(int n) {
   return out;
 }
 
+// Both children's times: one vector per entry shown, and one per part timed apart.
+struct pair_times {
+  std::vector<std::vector<double>> big_step, small_step, big_part, small_part;
+};
+
+const char* const parts[] = {"keys", "open", "read", "pieces", "compare", "lists"};
+
+bool time_pair(const fs::path& big_dir, const fs::path& small_dir, pair_times& t) {
+  const std::vector<int> big_rows = rows_shown(big_entries);
+  const std::vector<int> small_rows = rows_shown(small_entries);
+  worker big, small;
+  const bool started = worker_start(big_dir, 500, big) && worker_start(small_dir, 0, small);
+  if (!started || big.rows != static_cast<int>(big_entries) || small.rows != static_cast<int>(small_entries)) {
+    std::fprintf(stderr, "the children of the sizes case did not start (rows %d and %d)\n", big.rows, small.rows);
+    worker_end(big);
+    worker_end(small);
+    return false;
+  }
+  const std::size_t positions = big_rows.size();
+  t.big_step.assign(positions, {});
+  t.small_step.assign(positions, {});
+  t.big_part.assign(std::size(parts), {});
+  t.small_part.assign(std::size(parts), {});
+  bool ok = true;
+  for (int round = 0; round < warm_rounds + rounds && ok; ++round) {
+    const bool counted = round >= warm_rounds;
+    // The order within a pair alternates from round to round.
+    worker* first = round % 2 ? &big : &small;
+    worker* second = round % 2 ? &small : &big;
+    for (std::size_t p = 0; p < positions && ok; ++p) {
+      for (worker* w : {first, second}) {
+        double s = 0;
+        ok = ok && ask(*w, "step", w == &big ? big_rows[p] : small_rows[p], s);
+        if (counted) (w == &big ? t.big_step : t.small_step)[p].push_back(s);
+      }
+    }
+    for (std::size_t k = 0; k < std::size(parts) && ok; ++k) {
+      for (worker* w : {first, second}) {
+        double s = 0;
+        ok = ok && ask(*w, parts[k], w == &big ? big_rows[1] : small_rows[1], s);
+        if (counted) (w == &big ? t.big_part : t.small_part)[k].push_back(s);
+      }
+    }
+  }
+  worker_end(big);
+  worker_end(small);
+  return ok;
+}
+
+// The case's row (with the goal when goal is set), a row per entry shown and a row per part.
+void add_rows(const std::string& name, const pair_times& t, bool goal, std::vector<goal_row>& rows) {
+  const std::vector<int> big_rows = rows_shown(big_entries);
+  const std::vector<int> small_rows = rows_shown(small_entries);
+  double big_sum = 0, small_sum = 0;
+  bool each_met = true;
+  std::vector<goal_row> position_rows;
+  const char* const names[] = {"first", "middle", "last"};
+  for (std::size_t p = 0; p < t.big_step.size(); ++p) {
+    const double b = median_of(t.big_step[p]), s = median_of(t.small_step[p]);
+    big_sum += b;
+    small_sum += s;
+    each_met = each_met && b / s <= goal_big_vs_small;
+    position_rows.push_back({"    " + std::string(names[p]) + " entry, row " + thousands(big_rows[p]), b,
+                             "10 entries, row " + std::to_string(small_rows[p]), s, b / s, "", false});
+  }
+  const double big_mean = big_sum / static_cast<double>(t.big_step.size());
+  const double small_mean = small_sum / static_cast<double>(t.small_step.size());
+  const double ratio = big_mean / small_mean;
+  rows.push_back({name, big_mean, "the same, 10 entries", small_mean, ratio, goal ? "<= 1.5x" : "",
+                  ratio <= goal_big_vs_small && each_met});
+  rows.insert(rows.end(), position_rows.begin(), position_rows.end());
+  const char* const part_names[] = {"    the five keys (open, read, close)",
+                                    "      the service's open and close alone",
+                                    "    the file's bare read (open, one ReadFile, close)",
+                                    "    the file read in 1 MB pieces (open, reads, close)",
+                                    "    memcmp of the file's bytes with a copy",
+                                    "    the list messages (selections, two row texts)"};
+  for (std::size_t k = 0; k < std::size(parts); ++k) {
+    const double b = median_of(t.big_part[k]), s = median_of(t.small_part[k]);
+    rows.push_back({part_names[k], b, "the same, 10 entries", s, b / s, "", false});
+  }
+}
+
+double file_mb(const fs::path& program_dir) {
+  return static_cast<double>(fs::file_size(program_dir / "Public" / "Data" / "System" / "QOR.dat")) / 1e6;
+}
+
 }  // namespace
 
-int show_entry_sizes_worker(const fs::path& program_folder) {
+int show_entry_sizes_worker(const fs::path& program_folder, int top) {
   worker_window w;
-  if (!start_up(program_folder)) {
+  if (!start_up(program_folder, top)) {
     std::fprintf(stderr, "the child could not set up its main window in %s\n", program_folder.string().c_str());
     return 1;
   }
@@ -296,79 +421,27 @@ int show_entry_sizes_worker(const fs::path& program_folder) {
 }
 
 bool show_entry_sizes_case(const fs::path& folder, std::vector<goal_row>& rows) {
-  const std::vector<int> big_rows = rows_shown(big_entries);
-  const std::vector<int> small_rows = rows_shown(small_entries);
-  const fs::path big_dir = folder / "gross";
+  // Without descriptions but for the entries shown, 100,000 entries make about the 20 MB of the
+  // project that the goal was set for; with a description for each, more than twice that.
+  const fs::path lean_dir = folder / "gross";
+  const fs::path full_dir = folder / "gross-beschrieben";
   const fs::path small_dir = folder / "klein";
-  if (!make_program(big_dir, big_entries, big_rows) || !make_program(small_dir, small_entries, small_rows)) {
+  if (!make_program(lean_dir, big_entries, {false}, rows_shown(big_entries)) ||
+      !make_program(full_dir, big_entries, {true}, rows_shown(big_entries)) ||
+      !make_program(small_dir, small_entries, {true}, rows_shown(small_entries))) {
     std::fprintf(stderr, "the projects of the sizes case could not be made\n");
     return false;
   }
-  std::printf("sizes case: QOR.dat of %s entries %.1f MB, of %zu entries %.1f kB; each in a child of its own\n",
-              thousands(static_cast<int>(big_entries)).c_str(),
-              static_cast<double>(fs::file_size(big_dir / "Public" / "Data" / "System" / "QOR.dat")) / 1e6,
-              small_entries,
-              static_cast<double>(fs::file_size(small_dir / "Public" / "Data" / "System" / "QOR.dat")) / 1e3);
-  worker big, small;
-  const bool started = worker_start(big_dir, big) && worker_start(small_dir, small);
-  if (!started || big.rows != static_cast<int>(big_entries) || small.rows != static_cast<int>(small_entries)) {
-    std::fprintf(stderr, "the children of the sizes case did not start (rows %d and %d)\n", big.rows, small.rows);
-    worker_end(big);
-    worker_end(small);
-    return false;
-  }
-  const char* const parts[] = {"keys", "open", "read", "lists"};
-  const std::size_t positions = big_rows.size();
-  std::vector<std::vector<double>> big_step(positions), small_step(positions);
-  std::vector<std::vector<double>> big_part(std::size(parts)), small_part(std::size(parts));
-  bool ok = true;
-  for (int round = 0; round < warm_rounds + rounds && ok; ++round) {
-    const bool counted = round >= warm_rounds;
-    // The order within a pair alternates from round to round.
-    worker* first = round % 2 ? &big : &small;
-    worker* second = round % 2 ? &small : &big;
-    for (std::size_t p = 0; p < positions && ok; ++p) {
-      for (worker* w : {first, second}) {
-        double s = 0;
-        ok = ok && ask(*w, "step", w == &big ? big_rows[p] : small_rows[p], s);
-        if (counted) (w == &big ? big_step : small_step)[p].push_back(s);
-      }
-    }
-    for (std::size_t k = 0; k < std::size(parts) && ok; ++k) {
-      for (worker* w : {first, second}) {
-        double s = 0;
-        ok = ok && ask(*w, parts[k], w == &big ? big_rows[1] : small_rows[1], s);
-        if (counted) (w == &big ? big_part : small_part)[k].push_back(s);
-      }
-    }
-  }
-  worker_end(big);
-  worker_end(small);
-  if (!ok) return false;
-
-  double big_sum = 0, small_sum = 0;
-  bool each_met = true;
-  std::vector<goal_row> position_rows;
-  const char* const names[] = {"first", "middle", "last"};
-  for (std::size_t p = 0; p < positions; ++p) {
-    const double b = median_of(big_step[p]), s = median_of(small_step[p]);
-    big_sum += b;
-    small_sum += s;
-    each_met = each_met && b / s <= goal_big_vs_small;
-    position_rows.push_back({"    " + std::string(names[p]) + " entry, row " + thousands(big_rows[p]), b,
-                             "10 entries, row " + std::to_string(small_rows[p]), s, b / s, "", false});
-  }
-  const double big_mean = big_sum / static_cast<double>(positions);
-  const double small_mean = small_sum / static_cast<double>(positions);
-  rows.push_back({"(c) show_entry, 100,000 entries, JPEG 200x150", big_mean, "the same, 10 entries", small_mean,
-                  big_mean / small_mean, "<= 1.5x", big_mean / small_mean <= goal_big_vs_small && each_met});
-  rows.insert(rows.end(), position_rows.begin(), position_rows.end());
-  const char* const part_names[] = {"    the five keys (open, read, close)", "    the service's open and close alone",
-                                    "    the file's bare read (open, one ReadFile, close)",
-                                    "    the list messages (selections, two row texts)"};
-  for (std::size_t k = 0; k < std::size(parts); ++k) {
-    const double b = median_of(big_part[k]), s = median_of(small_part[k]);
-    rows.push_back({part_names[k], b, "the same, 10 entries", s, b / s, "", false});
-  }
+  std::printf("sizes case: QOR.dat of %s entries %.1f MB (described: %.1f MB), of %zu entries %.1f kB; each in a "
+              "child of its own\n",
+              thousands(static_cast<int>(big_entries)).c_str(), file_mb(lean_dir), file_mb(full_dir), small_entries,
+              file_mb(small_dir) * 1e3);
+  pair_times lean, full;
+  if (!time_pair(lean_dir, small_dir, lean) || !time_pair(full_dir, small_dir, full)) return false;
+  char name[96];
+  std::snprintf(name, sizeof name, "(c) show_entry, 100,000 entries (%.1f MB), JPEG 200x150", file_mb(lean_dir));
+  add_rows(name, lean, true, rows);
+  std::snprintf(name, sizeof name, "    the same, every entry described (%.1f MB)", file_mb(full_dir));
+  add_rows(name, full, false, rows);
   return true;
 }
