@@ -271,7 +271,8 @@ int run(const bench_folder& folder) {
               "does before the user sees the entry; the same entry is shown again each time. Ratios are ours over\n"
               "the reference. The rows under a case show where its time goes, timed apart. In (c) each step\n"
               "is timed once per round in each child, the children in turn, the entries shown in turn; its\n"
-              "time is the mean of the three entries' medians, and the goal holds for each entry as well.\n"
+              "time is the mean of the three entries' medians, and the goal holds for each entry as well;\n"
+              "of the runs of each pair the one with the fastest 10-entry project counts (the least disturbed).\n"
               "What grows with the project is the open of the file: each reads the whole file and compares\n"
               "it with the bytes kept from the last read, so it costs at least the read in pieces and one\n"
               "pass over the kept bytes (the memcmp with a copy loads twice as much: an upper bound).\n");

@@ -37,6 +37,7 @@ constexpr std::size_t big_entries = 100000;
 constexpr std::size_t small_entries = 10;
 constexpr int rounds = 15;
 constexpr int warm_rounds = 2;
+constexpr int pair_runs = 3;
 constexpr char16_t picture_name[] = u"klein.jpg";
 
 double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
@@ -393,6 +394,34 @@ void add_rows(const std::string& name, const pair_times& t, bool goal, std::vect
   }
 }
 
+// The mean over the entries shown of the step's medians.
+double mean_step(const std::vector<std::vector<double>>& steps) {
+  double sum = 0;
+  for (const std::vector<double>& v : steps) sum += median_of(v);
+  return steps.empty() ? 0 : sum / static_cast<double>(steps.size());
+}
+
+// The pair is timed in several runs, each with children of its own: how fast a child's windows are
+// made and painted here depends on what else the machine runs (at times three times as slow, for a
+// whole run), and that slows both children alike while the file's read and compare stay as they
+// are, which would flatter the ratio. The run with the fastest 10-entry project counts: the
+// least disturbed, and the strictest for the goal. The others are listed.
+bool time_pair_runs(const fs::path& big_dir, const fs::path& small_dir, const char* label, pair_times& best) {
+  std::string runs;
+  for (int run = 0; run < pair_runs; ++run) {
+    pair_times t;
+    if (!time_pair(big_dir, small_dir, t)) return false;
+    char line[96];
+    std::snprintf(line, sizeof line, "%s%.2fx (%.1f against %.1f ms)", run ? ", " : "",
+                  mean_step(t.big_step) / mean_step(t.small_step), mean_step(t.big_step) * 1e3,
+                  mean_step(t.small_step) * 1e3);
+    runs += line;
+    if (run == 0 || mean_step(t.small_step) < mean_step(best.small_step)) best = std::move(t);
+  }
+  std::printf("  %s, each run: %s\n", label, runs.c_str());
+  return true;
+}
+
 double file_mb(const fs::path& program_dir) {
   return static_cast<double>(fs::file_size(program_dir / "Public" / "Data" / "System" / "QOR.dat")) / 1e6;
 }
@@ -437,7 +466,9 @@ bool show_entry_sizes_case(const fs::path& folder, std::vector<goal_row>& rows) 
               thousands(static_cast<int>(big_entries)).c_str(), file_mb(lean_dir), file_mb(full_dir), small_entries,
               file_mb(small_dir) * 1e3);
   pair_times lean, full;
-  if (!time_pair(lean_dir, small_dir, lean) || !time_pair(full_dir, small_dir, full)) return false;
+  if (!time_pair_runs(lean_dir, small_dir, "100,000 entries against 10", lean) ||
+      !time_pair_runs(full_dir, small_dir, "the same, every entry described", full))
+    return false;
   char name[96];
   std::snprintf(name, sizeof name, "(c) show_entry, 100,000 entries (%.1f MB), JPEG 200x150", file_mb(lean_dir));
   add_rows(name, lean, true, rows);
