@@ -17,6 +17,22 @@ namespace {
 HANDLE to_native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 std::intptr_t from_native(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
 
+constexpr std::size_t piece_size = std::size_t{1} << 20;
+
+// The buffer a file is compared through, made once per thread; nullptr when even that much memory
+// is not to be had (the file is then read straight in).
+std::vector<char>* compare_piece() {
+  thread_local std::vector<char> piece;
+  if (piece.empty()) {
+    try {
+      piece.resize(piece_size);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  return &piece;
+}
+
 // Reads the file over bytes, which may come with the buffer of an earlier read, most often the very
 // bytes the file still holds. Then the file is compared rather than copied: piece by piece into a
 // small buffer that stays in the processor's cache, compared there with bytes, so that the big
@@ -27,21 +43,21 @@ bool read_whole(HANDLE file, std::string& bytes, bool& same) {
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) return false;
   std::size_t got = 0;
-  if (static_cast<std::size_t>(size.QuadPart) == bytes.size() && !bytes.empty()) {
-    constexpr std::size_t piece_size = std::size_t{1} << 20;
-    thread_local std::vector<char> piece(piece_size);
+  std::vector<char>* piece = nullptr;
+  if (static_cast<std::size_t>(size.QuadPart) == bytes.size() && !bytes.empty() &&
+      (piece = compare_piece()) != nullptr) {
     bool equal = true;
     while (equal) {
       DWORD read = 0;
-      if (!ReadFile(file, piece.data(), static_cast<DWORD>(piece_size), &read, nullptr)) return false;
+      if (!ReadFile(file, piece->data(), static_cast<DWORD>(piece_size), &read, nullptr)) return false;
       if (read == 0) break;
-      if (got + read > bytes.size() || std::memcmp(piece.data(), bytes.data() + got, read) != 0) {
+      if (got + read > bytes.size() || std::memcmp(piece->data(), bytes.data() + got, read) != 0) {
         try {
           if (got + read > bytes.size()) bytes.resize(got + read);
         } catch (const std::bad_alloc&) {
           return false;
         }
-        std::memcpy(bytes.data() + got, piece.data(), read);
+        std::memcpy(bytes.data() + got, piece->data(), read);
         equal = false;
       }
       got += read;
