@@ -1,6 +1,7 @@
 #include "project_generator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "utf.h"
 
@@ -119,7 +120,7 @@ void append_utf16le(std::string& out, std::u16string_view text) {
 
 }  // namespace
 
-project_data project_generate(std::size_t entries, std::uint64_t seed) {
+project_data project_generate(std::size_t entries, std::uint64_t seed, const project_shape& shape) {
   rng r{seed};
   project_data p;
 
@@ -154,7 +155,9 @@ project_data project_generate(std::size_t entries, std::uint64_t seed) {
   project_group keywords = make_group(u"Progs_Docs_Keywords");
   for (const std::u16string& i : ids) {
     add(title, i, make_title(r));
-    add(text, i, make_description(r));
+    // Drawn either way, so that the other texts do not depend on the shape.
+    std::u16string description = make_description(r);
+    add(text, i, shape.described ? std::move(description) : std::u16string());
     // One draw per statement: the order of operands of + is not fixed, and the file must not
     // depend on the compiler.
     const std::u16string picture_name = pick(r, title_words);

@@ -18,7 +18,13 @@ struct project_data {
   std::vector<std::u16string> display_ids;  // the keys of [ID], in display order
 };
 
-project_data project_generate(std::size_t entries, std::uint64_t seed);
+// How the entries are filled. described: each has a description of 100 to 400 characters; without
+// them (all else the same) a file is less than half as big.
+struct project_shape {
+  bool described = true;
+};
+
+project_data project_generate(std::size_t entries, std::uint64_t seed, const project_shape& shape = {});
 
 // The file: UTF-8 with BOM and CR LF, as the service serializes it.
 std::string project_bytes(const project_data& project);

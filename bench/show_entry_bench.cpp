@@ -4,13 +4,18 @@
 // is show_entry and the handling of what it leaves pending (the paints), as the main loop would do
 // before the user sees the entry. Goals: (a) with the photo, which is decoded no larger than its
 // fit into 212 x 180 needs, within 0.35 x libjpeg's bare decode of it at full size; (b) with the small picture within 2 x reading the entry's five keys alone (open, five reads,
-// close with the settings-file service). Each pair is timed in alternation in the same run; the
-// pictures are made with libjpeg in a temporary folder. Exits 0 unless the set-up fails or
-// show_entry shows something else than the entry: it is no test.
+// close with the settings-file service); (c) with the small picture on a project of 100,000 entries
+// (19.6 MB) within 1.5 x the same on a project of 10, for the first, middle and last entry of the
+// list (each project in a child process of this program with its own main window, see
+// show_entry_sizes.h), and, without a goal, on 100,000 entries that all have descriptions (45.9 MB).
+// Each pair is timed in alternation in the same run; the pictures are made with libjpeg in a
+// temporary folder. Exits 0 unless the set-up fails or show_entry shows something else than the
+// entry: it is no test.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +45,7 @@
 #include "picture_bench_bare.h"
 #include "project_generator.h"
 #include "settings_file.h"
+#include "show_entry_sizes.h"
 #include "utf.h"
 #include "window.h"
 
@@ -258,11 +264,18 @@ int run(const bench_folder& folder) {
   photo_case(p, photo, rows);
   if (!write_project(p, small_name) || !shows_the_entry(p, small_name, 212, 159)) return 1;
   small_case(p, small, rows);
+  if (!show_entry_sizes_case(folder.path, rows)) return 1;
   print_goal_rows(rows);
   std::printf("\nTimes are medians per call, each pair of cases timed in alternation. A show_entry step is the\n"
               "call and the handling of the messages it leaves (the paints of the new views), as the main loop\n"
               "does before the user sees the entry; the same entry is shown again each time. Ratios are ours over\n"
-              "the reference. The rows under a case show where its time goes, timed apart.\n");
+              "the reference. The rows under a case show where its time goes, timed apart. In (c) each step\n"
+              "is timed once per round in each child, the children in turn, the entries shown in turn; its\n"
+              "time is the mean of the three entries' medians, and the goal holds for each entry as well;\n"
+              "of the runs of each pair the one with the fastest 10-entry project counts (the least disturbed).\n"
+              "What grows with the project is the open of the file: each reads the whole file and compares\n"
+              "it with the bytes kept from the last read, so it costs at least the read in pieces and one\n"
+              "pass over the kept bytes (the memcmp with a copy loads twice as much: an upper bound).\n");
   rt_settings_end();
   rt_fonts_free_all();
   rt_window_services_end();
@@ -271,7 +284,15 @@ int run(const bench_folder& folder) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--sizes-worker") return show_entry_sizes_worker(argv[2], std::atoi(argv[3]));
   bench_folder folder("qor-bench-show-entry-");
+  // --sizes: case (c) alone, for a quick look at what grows with the project.
+  if (argc == 2 && std::string(argv[1]) == "--sizes") {
+    std::vector<goal_row> rows;
+    if (!show_entry_sizes_case(folder.path, rows)) return 1;
+    print_goal_rows(rows);
+    return 0;
+  }
   return run(folder);
 }

@@ -11,6 +11,9 @@ enum class store_mode { missing, read_write, read_only, unopenable };
 struct store_file {
   store_mode mode = store_mode::missing;
   std::intptr_t handle = 0;  // held from open to close: other programs may read, not write
+  // The file's bytes are exactly those that the buffer held when it was passed to the read. A back
+  // end that does not compare leaves it false.
+  bool same_as_given = false;
 };
 
 enum class replace_result { done, busy, failed };
@@ -18,7 +21,9 @@ enum class replace_result { done, busy, failed };
 struct store_ops {
   // Opens path (read and write, sharing read; else read only sharing read; else read only sharing
   // read and write) and reads it whole into bytes. A file that exists but cannot be opened at all
-  // gives store_mode::unopenable, a file that is not there store_mode::missing.
+  // gives store_mode::unopenable, a file that is not there store_mode::missing. Whatever bytes
+  // holds on entry is replaced; its buffer may be reused, so a caller can pass the last one back
+  // (and learn from same_as_given whether the file still holds just that).
   store_file (*open_and_read)(const std::u16string& path, std::string& bytes);
   void (*release)(store_file& file);
   // Creates a new temporary file in target's folder; 0 on failure.

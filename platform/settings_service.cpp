@@ -23,6 +23,8 @@ struct settings_state {
   // The last file's byte buffer, kept for the next open: reading into memory that is already
   // there saves mapping fresh pages for every operation.
   std::string spare;
+  // The spare buffer holds exactly the model's raw bytes (it is the read they were kept on).
+  bool spare_is_raw = false;
   // Between operations the model of the last file stays, with the path it came from, while it is
   // exactly what its raw bytes read as. An open that reads those same bytes again takes it as it
   // is instead of decoding the file anew; any other bytes are decoded in full.
@@ -41,6 +43,7 @@ void reset_state(bool keep = false) {
     state.kept_path = state.path;
   } else {
     state.kept_path.clear();
+    state.spare_is_raw = false;
     if (state.model.raw.capacity() > state.spare.capacity()) state.spare = std::move(state.model.raw);
     settings_clear(state.model);
   }
@@ -130,6 +133,7 @@ int close_file() {
     return 0;
   }
   settings_take_written(state.model, std::move(bytes), slices);
+  state.spare_is_raw = false;
   reset_state(true);
   return 1;
 }
@@ -146,12 +150,16 @@ int rt_settings_open(const std::u16string& path, int /*layout: only 2 is used*/)
   close_file();
   const bool kept = state.kept && state.kept_path == path;
   if (!kept) reset_state();
+  // The spare buffer goes in as it is: the back end reads over it and need not clear it first.
   std::string bytes = std::move(state.spare);
-  bytes.clear();
   state.file = ops().open_and_read(path, bytes);
   const bool readable = state.file.mode == store_mode::read_write || state.file.mode == store_mode::read_only;
-  if (kept && readable && bytes == state.model.raw) {
+  // A back end that found the file just as the spare buffer held it has compared it with the
+  // model's bytes already.
+  const bool same_as_raw = state.spare_is_raw && state.file.same_as_given;
+  if (kept && readable && (same_as_raw || bytes == state.model.raw)) {
     state.spare = std::move(bytes);
+    state.spare_is_raw = true;
   } else {
     const store_file file = state.file;
     reset_state();

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "file_store.h"
 #include "win_path.h"
@@ -15,17 +17,68 @@ namespace {
 HANDLE to_native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 std::intptr_t from_native(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
 
-bool read_whole(HANDLE file, std::string& bytes) {
+constexpr std::size_t piece_size = std::size_t{1} << 20;
+
+// The buffer a file is compared through, made once per thread; nullptr when even that much memory
+// is not to be had (the file is then read straight in).
+std::vector<char>* compare_piece() {
+  thread_local std::vector<char> piece;
+  if (piece.empty()) {
+    try {
+      piece.resize(piece_size);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  return &piece;
+}
+
+// Reads the file over bytes, which may come with the buffer of an earlier read, most often the very
+// bytes the file still holds. Then the file is compared rather than copied: piece by piece into a
+// small buffer that stays in the processor's cache, compared there with bytes, so that the big
+// buffer is only read, not written; from the first piece that differs on, the file is read straight
+// into bytes. same: the file held exactly what bytes held.
+bool read_whole(HANDLE file, std::string& bytes, bool& same) {
+  same = false;
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) return false;
-  try {
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
-  } catch (const std::length_error&) {
-    return false;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
   std::size_t got = 0;
+  std::vector<char>* piece = nullptr;
+  if (static_cast<std::size_t>(size.QuadPart) == bytes.size() && !bytes.empty() &&
+      (piece = compare_piece()) != nullptr) {
+    bool equal = true;
+    while (equal) {
+      DWORD read = 0;
+      if (!ReadFile(file, piece->data(), static_cast<DWORD>(piece_size), &read, nullptr)) return false;
+      if (read == 0) break;
+      if (got + read > bytes.size() || std::memcmp(piece->data(), bytes.data() + got, read) != 0) {
+        try {
+          if (got + read > bytes.size()) bytes.resize(got + read);
+        } catch (const std::bad_alloc&) {
+          return false;
+        }
+        std::memcpy(bytes.data() + got, piece->data(), read);
+        equal = false;
+      }
+      got += read;
+    }
+    if (equal) {
+      // All of it as given, unless the file was cut short meanwhile.
+      same = got == bytes.size();
+      bytes.resize(got);
+      return true;
+    }
+  } else {
+    // The buffer's size is kept where it fits: filling a big file's buffer with zeros first costs
+    // about half as much as reading it.
+    try {
+      bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    } catch (const std::length_error&) {
+      return false;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  }
   // Up to the size first, then on until ReadFile reports the end, in case the file grew meanwhile.
   for (;;) {
     if (got == bytes.size()) bytes.resize(got + 65536);
@@ -40,7 +93,6 @@ bool read_whole(HANDLE file, std::string& bytes) {
 }
 
 store_file open_and_read(const std::u16string& path, std::string& bytes) {
-  bytes.clear();
   struct attempt {
     DWORD access;
     DWORD share;
@@ -52,18 +104,23 @@ store_file open_and_read(const std::u16string& path, std::string& bytes) {
       {GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, store_mode::read_only},
   };
   const std::wstring name = win_path(path);
-  if (name.empty()) return {};
+  if (name.empty()) {
+    bytes.clear();
+    return {};
+  }
   for (const attempt& a : attempts) {
     HANDLE file = CreateFileW(name.c_str(), a.access, a.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) continue;
-    if (!read_whole(file, bytes)) {
+    bool same = false;
+    if (!read_whole(file, bytes, same)) {
       // Never let a later save replace what could not be read in full.
       CloseHandle(file);
       bytes.clear();
       return {store_mode::unopenable, 0};
     }
-    return {a.mode, from_native(file)};
+    return {a.mode, from_native(file), same};
   }
+  bytes.clear();
   // A folder in the file's place reads as missing; saving over it fails later.
   const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return {store_mode::unopenable, 0};

@@ -3,9 +3,12 @@
 // the kept model, after a write, and after a change made outside.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "project_generator.h"
 #include "settings_file.h"
 #include "test_files.h"
+#include "utf.h"
 
 namespace {
 
@@ -55,6 +58,57 @@ TEST(settings_kept, a_kept_model_answers_as_a_fresh_decode) {
   const project_data other = project_generate(400, 4);
   write_bytes(path, project_bytes(other));
   EXPECT_EQ(read_every_key(file, other), expected_values(other));
+  rt_settings_end();
+}
+
+// The first position at or after from that holds a letter a to y (never part of a UTF-8 sequence).
+std::size_t letter_at_or_after(const std::string& bytes, std::size_t from) {
+  while (from < bytes.size() && !(bytes[from] >= 'a' && bytes[from] <= 'y')) ++from;
+  return from;
+}
+
+// Once the model has been kept over several opens, an open still sees any change made outside,
+// wherever in the file it is: at the start, past the first megabyte (the file is read and
+// compared in pieces), in the last line, a line more in the last group, or only the same bytes written again.
+TEST(settings_kept, every_change_made_outside_is_seen_after_kept_opens) {
+  temp_folder dir;
+  const std::filesystem::path path = dir / "QOR.dat";
+  const std::u16string file = u16(path);
+  const project_data project = project_generate(5000, 5);
+  const std::string base = project_bytes(project);
+  ASSERT_GT(base.size(), std::size_t{2} << 20);
+  const auto next_letter = [](std::string& bytes, std::size_t at) {
+    const std::size_t p = letter_at_or_after(bytes, at);
+    if (p < bytes.size()) ++bytes[p];
+  };
+  const struct {
+    const char* name;
+    std::function<void(std::string&)> change;
+  } cases[] = {
+      {"one byte near the start", [&](std::string& b) { next_letter(b, 64); }},
+      {"one byte just past the first megabyte", [&](std::string& b) { next_letter(b, std::size_t{1} << 20); }},
+      {"one byte in the last line", [&](std::string& b) { next_letter(b, b.size() - 12); }},
+      // Ahead of the last group's first line, with its key: the first line of a key is the one read.
+      {"a line added in the last group",
+       [&](std::string& b) { b.insert(b.rfind("]\r\n") + 3, utf16_to_utf8(project.groups.back().keys[0]) + " = neu\r\n"); }},
+      {"the last line removed", [](std::string& b) { b.erase(b.rfind("\r\n", b.size() - 3) + 2); }},
+      {"the same bytes written again", [](std::string&) {}},
+  };
+  for (const auto& c : cases) {
+    write_bytes(path, base);
+    rt_settings_start();
+    const std::vector<std::u16string> before = read_every_key(file, project);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(read_every_key(file, project), before) << c.name;
+    std::string changed = base;
+    c.change(changed);
+    write_bytes(path, changed);
+    const std::vector<std::u16string> seen = read_every_key(file, project);
+    rt_settings_start();
+    EXPECT_EQ(seen, read_every_key(file, project)) << c.name << ": as a fresh decode";
+    if (changed != base) {
+      EXPECT_NE(seen, before) << c.name;
+    }
+  }
   rt_settings_end();
 }
 

@@ -240,6 +240,31 @@ TEST_F(store_system, reads_the_whole_file_and_holds_it) {
   ops.release(file);
 }
 
+// The buffer of an earlier read is passed back in: whatever it held, only the file comes out.
+TEST_F(store_system, a_reused_buffer_holds_exactly_the_file_after_the_read) {
+  const std::string content = big_content();
+  write_bytes(target, content);
+  std::string one_byte_changed = content;
+  one_byte_changed[content.size() / 2] = static_cast<char>(content[content.size() / 2] ^ 1);
+  const struct {
+    const char* name;
+    std::string before;
+  } cases[] = {{"the same bytes", content},
+               {"one byte other, same size", one_byte_changed},
+               {"longer", content + content},
+               {"shorter", content.substr(0, 100)},
+               {"empty", ""}};
+  for (const auto& c : cases) {
+    std::string bytes = c.before;
+    store_file file = ops.open_and_read(u16(target), bytes);
+    EXPECT_EQ(file.mode, store_mode::read_write) << c.name;
+    EXPECT_TRUE(bytes == content) << c.name;
+    // A back end may compare instead of read over, but never says "the same" for other bytes.
+    EXPECT_TRUE(!file.same_as_given || c.before == content) << c.name;
+    ops.release(file);
+  }
+}
+
 TEST_F(store_system, a_missing_file_or_a_folder_reads_as_missing) {
   std::string bytes = "x";
   EXPECT_EQ(ops.open_and_read(u16(target), bytes).mode, store_mode::missing);

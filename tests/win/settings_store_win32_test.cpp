@@ -224,4 +224,31 @@ TEST_F(settings_store_win32, a_missing_file_is_created_at_close) {
   EXPECT_EQ(dir.entry_count(), 1u);
 }
 
+// The buffer of the last read passed back in: a file of several pieces that still holds it is
+// reported the same and left as it was; one byte other in any piece, or a byte more, is read in.
+TEST_F(settings_store_win32, the_last_read_passed_back_is_compared_piece_by_piece) {
+  std::string content((std::size_t{3} << 20) + 17, '\0');
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 13 + i / 4099) & 0xFF);
+  const std::size_t positions[] = {0, (std::size_t{1} << 20) - 1, std::size_t{1} << 20, content.size() - 1};
+  for (const std::size_t at : positions) {
+    std::string other = content;
+    other[at] = static_cast<char>(other[at] ^ 0x20);
+    for (const std::string* on_disk : {&content, &other}) {
+      write_bytes(file, *on_disk);
+      std::string bytes = content;
+      store_file f = store_system_ops().open_and_read(u16(file), bytes);
+      EXPECT_EQ(f.mode, store_mode::read_write) << at;
+      EXPECT_EQ(f.same_as_given, on_disk == &content) << at;
+      EXPECT_TRUE(bytes == *on_disk) << at;
+      store_system_ops().release(f);
+    }
+  }
+  write_bytes(file, content + "x");
+  std::string bytes = content;
+  store_file f = store_system_ops().open_and_read(u16(file), bytes);
+  EXPECT_FALSE(f.same_as_given);
+  EXPECT_TRUE(bytes == content + "x");
+  store_system_ops().release(f);
+}
+
 }  // namespace
