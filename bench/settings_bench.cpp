@@ -30,7 +30,7 @@ constexpr std::uint64_t project_seed = 20240611;
 // lookups and scaled up to all of them.
 constexpr std::size_t profile_lookups = 500;
 
-constexpr double search_goal_vs_walk = 50;
+constexpr double search_goal_vs_walk = 200;
 constexpr double read_goal_mb_s = 200;
 
 
@@ -200,7 +200,7 @@ void print_goals(const bench_setup& s, const report_row& read, const report_row&
   const double vs_walk = search.walk.median_s / search.ours.median_s;
   const double read_mb_s = mb_per_s(s.bytes.size(), read.ours.median_s);
   std::printf("\nGoals (on the medians):\n");
-  print_goal("search pass >= 50x faster than the line walk", times(vs_walk), vs_walk >= search_goal_vs_walk);
+  print_goal("search pass >= 200x faster than the line walk", times(vs_walk), vs_walk >= search_goal_vs_walk);
   if (s.with_profile) {
     const double vs_profile = search.profile.median_s / search.ours.median_s;
     print_goal("search pass faster than the profile API", times(vs_profile), vs_profile > 1);
