@@ -267,11 +267,7 @@ void settings_parse(settings_model& model, std::string bytes) {
   current->raw_end = model.raw.size();
 }
 
-settings_group& settings_group_at(settings_model& model, std::size_t index) {
-  settings_group& group = model.groups[index];
-  if (!group.decoded) decode_group(model, group);
-  return group;
-}
+void settings_decode_group(const settings_model& model, settings_group& group) { decode_group(model, group); }
 
 void settings_decode_all(settings_model& model) {
   for (std::size_t i = 0; i < model.groups.size(); ++i) settings_group_at(model, i);

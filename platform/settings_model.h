@@ -72,8 +72,13 @@ std::string settings_serialize(settings_model& model,
 void settings_take_written(settings_model& model, std::string bytes,
                            const std::vector<std::pair<std::size_t, std::size_t>>& slices);
 
-// The group with its lines decoded.
-settings_group& settings_group_at(settings_model& model, std::size_t index);
+void settings_decode_group(const settings_model& model, settings_group& group);
+// The group with its lines decoded. Inline: walking a group asks for it at every step.
+inline settings_group& settings_group_at(settings_model& model, std::size_t index) {
+  settings_group& group = model.groups[index];
+  if (!group.decoded) settings_decode_group(model, group);
+  return group;
+}
 void settings_decode_all(settings_model& model);
 
 std::size_t settings_find_group(const settings_model& model, const std::u16string& name);
