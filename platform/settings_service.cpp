@@ -65,7 +65,7 @@ void rewind_cursor() {
 // Reading the file streams it through the processor's cache, which then no longer holds what reads
 // look at. A group read this often in one operation (the search reads every entry's keywords) is
 // brought back in one sweep instead of a cache miss at each read.
-constexpr std::size_t reads_before_prefetch = 64;
+constexpr std::size_t reads_before_prefetch = 16;
 
 bool is_blank(char16_t c) { return c == u' ' || c == u'\t'; }
 
