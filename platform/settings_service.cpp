@@ -153,8 +153,7 @@ int rt_settings_open(const std::u16string& path, int /*layout: only 2 is used*/)
   close_file();
   const bool kept = state.kept && state.kept_path == path;
   if (!kept) reset_state();
-  std::string bytes = std::move(state.spare);
-  bytes.clear();
+  std::string bytes = std::move(state.spare);  // its old bytes are overwritten by the read
   state.file = ops().open_and_read(path, bytes);
   const bool readable = state.file.mode == store_mode::read_write || state.file.mode == store_mode::read_only;
   if (kept && readable && bytes == state.model.raw) {

@@ -15,32 +15,33 @@ namespace {
 HANDLE to_native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 std::intptr_t from_native(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
 
+// bytes comes in holding what was read last time (the service hands back its spare buffer): sizing
+// it from there clears only what the file has grown by, not megabytes that the read overwrites.
 bool read_whole(HANDLE file, std::string& bytes) {
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) return false;
+  std::size_t got = 0;
   try {
     bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    // Up to the size first, then on until ReadFile reports the end, in case the file grew meanwhile.
+    for (;;) {
+      if (got == bytes.size()) bytes.resize(got + 65536);
+      const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 30));
+      DWORD read = 0;
+      if (!ReadFile(file, bytes.data() + got, want, &read, nullptr)) return false;
+      if (read == 0) break;
+      got += read;
+    }
   } catch (const std::length_error&) {
     return false;
   } catch (const std::bad_alloc&) {
     return false;
-  }
-  std::size_t got = 0;
-  // Up to the size first, then on until ReadFile reports the end, in case the file grew meanwhile.
-  for (;;) {
-    if (got == bytes.size()) bytes.resize(got + 65536);
-    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 30));
-    DWORD read = 0;
-    if (!ReadFile(file, bytes.data() + got, want, &read, nullptr)) return false;
-    if (read == 0) break;
-    got += read;
   }
   bytes.resize(got);
   return true;
 }
 
 store_file open_and_read(const std::u16string& path, std::string& bytes) {
-  bytes.clear();
   struct attempt {
     DWORD access;
     DWORD share;
@@ -52,7 +53,10 @@ store_file open_and_read(const std::u16string& path, std::string& bytes) {
       {GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, store_mode::read_only},
   };
   const std::wstring name = win_path(path);
-  if (name.empty()) return {};
+  if (name.empty()) {
+    bytes.clear();
+    return {};
+  }
   for (const attempt& a : attempts) {
     HANDLE file = CreateFileW(name.c_str(), a.access, a.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) continue;
@@ -64,6 +68,7 @@ store_file open_and_read(const std::u16string& path, std::string& bytes) {
     }
     return {a.mode, from_native(file)};
   }
+  bytes.clear();
   // A folder in the file's place reads as missing; saving over it fails later.
   const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return {store_mode::unopenable, 0};
