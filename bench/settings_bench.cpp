@@ -8,6 +8,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "bench_folder.h"
@@ -15,6 +16,7 @@
 #include "bench_readers.h"
 #include "bench_report.h"
 #include "bench_timer.h"
+#include "file_store.h"
 #include "profile_api.h"
 #include "project_generator.h"
 #include "settings_file.h"
@@ -30,7 +32,7 @@ constexpr std::uint64_t project_seed = 20240611;
 // lookups and scaled up to all of them.
 constexpr std::size_t profile_lookups = 500;
 
-constexpr double search_goal_vs_walk = 50;
+constexpr double search_goal_vs_walk = 200;
 constexpr double read_goal_mb_s = 200;
 
 
@@ -42,6 +44,7 @@ struct bench_setup {
   std::u16string path;
   std::u16string profile_path;  // the same file, or its UTF-16LE copy if the profile API needs one
   std::u16string show_id;
+  std::vector<std::u16string> keywords;  // the keyword values in display order, as a search pass reads them
   bool with_profile = false;
 };
 
@@ -183,6 +186,34 @@ report_row measure_search_steps(const bench_setup& s) {
   return row;
 }
 
+// What any reader must do in a search pass, and nothing more: open the file, read it whole and
+// compare it with the bytes it knows, close it, and hand out the 10,000 ids and keyword values as
+// new texts (freed when the pass ends, as ours are). No lookup at all.
+std::size_t floor_search(const bench_setup& s, std::string& buffer) {
+  const store_ops& ops = store_system_ops();
+  store_file file = ops.open_and_read(s.path, buffer);
+  const std::size_t same = buffer == s.bytes ? 1 : 0;
+  std::vector<std::u16string> ids;
+  for (const std::u16string& id : s.project.display_ids) ids.push_back(id);
+  std::vector<std::u16string> values;
+  values.reserve(s.keywords.size());
+  for (const std::u16string& v : s.keywords) values.push_back(std::u16string(v.data(), v.size()));
+  ops.release(file);
+  return same + ids.size() + total_size(values);
+}
+
+report_row measure_search_floor(const bench_setup& s, const report_row& search) {
+  std::string buffer;
+  const auto [o, f] = bench_time_pair([&s] { bench_sink = bench_sink + total_size(ours_search(s.path)); },
+                                      [&] { bench_sink = bench_sink + floor_search(s, buffer); });
+  report_row row{"   c, floor (below; ours column)", f, {}, {}, {}};
+  row.note = "what any reader must do in c: open, read and compare the whole file, close, make and free the 10,000 "
+             "ids and values as new texts; no lookup. Ours " + report_time(o.median_s) + " in the same batches, " +
+             times(o.median_s / f.median_s) + " the floor; the line walk takes " + times(search.walk.median_s / f.median_s) +
+             " the floor, the most walk/ours could be";
+  return row;
+}
+
 report_row measure_save(const bench_setup& s) {
   report_row row{"save: open, write 1 key, close", {}, {}, {}, {}};
   // The value written is the one already there, so that every later save writes the same file.
@@ -200,7 +231,7 @@ void print_goals(const bench_setup& s, const report_row& read, const report_row&
   const double vs_walk = search.walk.median_s / search.ours.median_s;
   const double read_mb_s = mb_per_s(s.bytes.size(), read.ours.median_s);
   std::printf("\nGoals (on the medians):\n");
-  print_goal("search pass >= 50x faster than the line walk", times(vs_walk), vs_walk >= search_goal_vs_walk);
+  print_goal("search pass >= 200x faster than the line walk", times(vs_walk), vs_walk >= search_goal_vs_walk);
   if (s.with_profile) {
     const double vs_profile = search.profile.median_s / search.ours.median_s;
     print_goal("search pass faster than the profile API", times(vs_profile), vs_profile > 1);
@@ -223,6 +254,14 @@ int main() {
   s.file = folder.path / "QOR.dat";
   s.path = s.file.u16string();
   s.show_id = s.project.display_ids[entry_count / 2];
+  if (const project_group* keywords = project_find_group(s.project, u"Progs_Docs_Keywords")) {
+    std::unordered_map<std::u16string, std::size_t> at;
+    for (std::size_t i = 0; i < keywords->keys.size(); ++i) at.emplace(keywords->keys[i], i);
+    for (const std::u16string& id : s.project.display_ids) {
+      const auto it = at.find(id);
+      s.keywords.push_back(it == at.end() ? std::u16string() : keywords->values[it->second]);
+    }
+  }
   if (!write_file(s.file, s.bytes)) {
     std::printf("cannot write %s\n", s.file.string().c_str());
     return 1;
@@ -239,9 +278,10 @@ int main() {
   const report_row show = measure_show(s, read);
   const report_row search = measure_search(s);
   const report_row steps = measure_search_steps(s);
+  const report_row floor = measure_search_floor(s, search);
   const report_row save = measure_save(s);  // last: a save gives the file a new time, which resets caches of it
   report_header(s.with_profile);
-  for (const report_row* row : {&read, &show, &search, &steps, &save}) report_print(*row, s.with_profile);
+  for (const report_row* row : {&read, &show, &search, &steps, &floor, &save}) report_print(*row, s.with_profile);
   print_goals(s, read, search);
   rt_settings_end();
   return 0;

@@ -118,6 +118,40 @@ std::vector<std::u16string> run_ops(reader& ops, int count) {
   return answers;
 }
 
+// What reading key in the group gives, from its lines: the first entry's value, trimmed.
+std::u16string expected_read(const settings_group& group, const std::u16string& key) {
+  for (const settings_line& l : group.lines) {
+    if (l.comment || settings_fold(l.key) != settings_fold(key)) continue;
+    std::size_t b = 0;
+    std::size_t e = l.value.size();
+    while (b < e && (l.value[b] == u' ' || l.value[b] == u'\t')) ++b;
+    while (e > b && (l.value[e - 1] == u' ' || l.value[e - 1] == u'\t')) --e;
+    return l.value.substr(b, e - b);
+  }
+  return u"-";
+}
+
+// Every key of every group a name finds, read through twice: a group read that often answers from
+// a table of its own, which must give exactly what its lines give.
+void check_reads_through(const std::u16string& path, const std::string& bytes) {
+  const settings_model fresh = fresh_model(bytes);
+  rt_settings_open(path, 2);
+  for (std::size_t g = 0; g < fresh.groups.size(); ++g) {
+    const settings_group& group = fresh.groups[g];
+    if (g > 0 && (group.name.empty() || settings_find_group(fresh, group.name) != g)) continue;
+    if (rt_settings_select_group(group.name) != 1) std::abort();
+    for (int round = 0; round < 2; ++round) {
+      for (const settings_line& l : group.lines) {
+        if (l.comment) continue;
+        if (rt_settings_read_string(l.key, u"-") != expected_read(group, l.key)) std::abort();
+        const std::u16string other = l.key + u"x";
+        if (rt_settings_read_string(other, u"-") != expected_read(group, other)) std::abort();
+      }
+    }
+  }
+  rt_settings_close();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -174,6 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings_decode_all(*settings_open_model());
   if (!same_model(fresh_model(disk), *settings_open_model())) std::abort();
   rt_settings_close();
+  check_reads_through(u"other.dat", disk);  // the kept model
+  check_reads_through(u"third.dat", disk);  // decoded anew
   rt_settings_end();
   return 0;
 }

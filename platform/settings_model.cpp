@@ -134,6 +134,89 @@ void index_insert(settings_group& group, std::uint32_t i) {
   }
 }
 
+// The read table. Each entry's texts in read_texts: the key's length and the value's length (two
+// units each, low half first), the folded key, the value.
+constexpr std::uint32_t read_slot_empty = 0xFFFFFFFFu;
+
+inline bool is_blank16(char16_t c) { return c == u' ' || c == u'\t'; }
+
+void put_length(std::vector<char16_t>& texts, std::size_t n) {
+  texts.push_back(static_cast<char16_t>(n & 0xFFFFu));
+  texts.push_back(static_cast<char16_t>((n >> 16) & 0xFFFFu));
+}
+
+inline std::size_t length_at(const char16_t* p) { return static_cast<std::size_t>(p[0]) | (static_cast<std::size_t>(p[1]) << 16); }
+
+inline std::uint32_t read_hash(const std::u16string& key) { return static_cast<std::uint32_t>(fold_hash(key) & 0xFFFFFFFFu); }
+
+inline bool same_folded(const char16_t* folded, const std::u16string& key) {
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (folded[i] != ascii_fold(key[i])) return false;
+  }
+  return true;
+}
+
+// A table is built after this many reads without a change: it costs about as much as that many
+// reads through the key index, so a group that is read only now and then never pays for one.
+std::size_t read_table_after(const settings_group& group) { return 2 + group.lines.size() / 8; }
+
+void drop_read_table(settings_group& group) {
+  group.reads_since_change = 0;
+  if (group.read_slots.empty()) return;
+  group.read_slots = {};
+  group.read_texts = {};
+}
+
+void build_read_table(settings_group& group) {
+  std::size_t entries = 0;
+  std::size_t units = 0;
+  for (const settings_line& l : group.lines) {
+    if (l.comment) continue;
+    ++entries;
+    units += 4 + l.key.size() + l.value.size();
+  }
+  // Offsets are 32 bits; a group beyond that is read through the key index.
+  if (units >= read_slot_empty || entries >= read_slot_empty / 2) {
+    group.reads_since_change = 0;
+    return;
+  }
+  std::size_t slots = 16;
+  while (slots < entries + entries / 2) slots *= 2;
+  group.read_slots.assign(slots, settings_read_slot{0, read_slot_empty});
+  group.read_texts.clear();
+  group.read_texts.reserve(units);
+  const std::size_t mask = slots - 1;
+  for (const settings_line& l : group.lines) {
+    if (l.comment) continue;
+    const std::uint32_t hash = read_hash(l.key);
+    std::size_t s = hash & mask;
+    bool later_duplicate = false;
+    for (; group.read_slots[s].at != read_slot_empty; s = (s + 1) & mask) {
+      const char16_t* e = group.read_texts.data() + group.read_slots[s].at;
+      if (group.read_slots[s].hash == hash && length_at(e) == l.key.size() && same_folded(e + 4, l.key)) {
+        later_duplicate = true;  // only the first entry of a key is ever found
+        break;
+      }
+    }
+    if (later_duplicate) continue;
+    group.read_slots[s] = {hash, static_cast<std::uint32_t>(group.read_texts.size())};
+    std::size_t b = 0;
+    std::size_t e = l.value.size();
+    while (b < e && is_blank16(l.value[b])) ++b;
+    while (e > b && is_blank16(l.value[e - 1])) --e;
+    put_length(group.read_texts, l.key.size());
+    put_length(group.read_texts, e - b);
+    for (char16_t c : l.key) group.read_texts.push_back(ascii_fold(c));
+    group.read_texts.insert(group.read_texts.end(), l.value.begin() + static_cast<std::ptrdiff_t>(b),
+                            l.value.begin() + static_cast<std::ptrdiff_t>(e));
+  }
+}
+
+void prefetch_bytes(const void* data, std::size_t size) {
+  const char* p = static_cast<const char*>(data);
+  for (std::size_t i = 0; i < size; i += 64) __builtin_prefetch(p + i);
+}
+
 void build_key_index(settings_group& group) {
   std::size_t slots = 16;
   while (slots < group.lines.size() * 2) slots *= 2;
@@ -184,11 +267,7 @@ void settings_parse(settings_model& model, std::string bytes) {
   current->raw_end = model.raw.size();
 }
 
-settings_group& settings_group_at(settings_model& model, std::size_t index) {
-  settings_group& group = model.groups[index];
-  if (!group.decoded) decode_group(model, group);
-  return group;
-}
+void settings_decode_group(const settings_model& model, settings_group& group) { decode_group(model, group); }
 
 void settings_decode_all(settings_model& model) {
   for (std::size_t i = 0; i < model.groups.size(); ++i) settings_group_at(model, i);
@@ -279,6 +358,44 @@ std::size_t settings_find_entry(settings_group& group, const std::u16string& key
   return settings_none;
 }
 
+bool settings_read_entry(settings_group& group, const std::u16string& key, const char16_t** begin, std::size_t* length) {
+  if (group.read_slots.empty() && ++group.reads_since_change > read_table_after(group)) build_read_table(group);
+  if (!group.read_slots.empty()) {
+    const std::uint32_t hash = read_hash(key);
+    const std::size_t mask = group.read_slots.size() - 1;
+    for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+      const settings_read_slot slot = group.read_slots[s];
+      if (slot.at == read_slot_empty) return false;
+      const char16_t* e = group.read_texts.data() + slot.at;
+      if (slot.hash == hash && length_at(e) == key.size() && same_folded(e + 4, key)) {
+        *begin = e + 4 + key.size();
+        *length = length_at(e + 2);
+        return true;
+      }
+    }
+  }
+  const std::size_t i = settings_find_entry(group, key);
+  if (i == settings_none) return false;
+  const std::u16string& value = group.lines[i].value;
+  std::size_t b = 0;
+  std::size_t e = value.size();
+  while (b < e && is_blank16(value[b])) ++b;
+  while (e > b && is_blank16(value[e - 1])) --e;
+  *begin = value.data() + b;
+  *length = e - b;
+  return true;
+}
+
+void settings_prefetch_reads(const settings_group& group) {
+  prefetch_bytes(group.read_slots.data(), group.read_slots.size() * sizeof(settings_read_slot));
+  prefetch_bytes(group.read_texts.data(), group.read_texts.size() * sizeof(char16_t));
+}
+
+void settings_group_touched(settings_group& group) {
+  group.clean = false;
+  drop_read_table(group);
+}
+
 std::size_t settings_append_group(settings_model& model, const std::u16string& name) {
   settings_group group;
   group.name = name;
@@ -296,7 +413,7 @@ void settings_remove_group_at(settings_model& model, std::size_t index) {
 }
 
 void settings_append_entry(settings_group& group, const std::u16string& key, const std::u16string& value) {
-  group.clean = false;
+  settings_group_touched(group);
   group.lines.push_back({key, value, false});
   if (!group.indexed) return;
   if ((group.key_count + 1) * 2 > group.key_slots.size()) {
@@ -307,7 +424,7 @@ void settings_append_entry(settings_group& group, const std::u16string& key, con
 }
 
 void settings_remove_entry_at(settings_group& group, std::size_t index) {
-  group.clean = false;
+  settings_group_touched(group);
   group.lines.erase(group.lines.begin() + static_cast<std::ptrdiff_t>(index));
   // A later duplicate of the key, and every entry after it, has moved: index again when next searched.
   group.indexed = false;

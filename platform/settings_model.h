@@ -17,6 +17,11 @@ struct settings_line {
   bool comment = false;
 };
 
+struct settings_read_slot {
+  std::uint32_t hash = 0;
+  std::uint32_t at = 0;  // offset of the entry in read_texts; read_slot_empty where free
+};
+
 struct settings_group {
   std::u16string name;
   bool header = false;  // false only for the top part
@@ -34,6 +39,14 @@ struct settings_group {
   std::size_t key_count = 0;
   bool indexed = false;
   std::uint32_t searches = 0;
+  // What reads of a group read often look at: for the first entry of each key, its folded key and
+  // its value without blanks around it, packed one after the other in read_texts, found through
+  // read_slots. A read then touches a few neighbouring bytes instead of the line, the key's and the
+  // value's blocks scattered over the heap. Built once the group has been read often since its
+  // lines last changed; every change of its lines drops it.
+  std::vector<settings_read_slot> read_slots;
+  std::vector<char16_t> read_texts;
+  std::size_t reads_since_change = 0;
 };
 
 struct settings_model {
@@ -59,17 +72,28 @@ std::string settings_serialize(settings_model& model,
 void settings_take_written(settings_model& model, std::string bytes,
                            const std::vector<std::pair<std::size_t, std::size_t>>& slices);
 
-// The group with its lines decoded.
-settings_group& settings_group_at(settings_model& model, std::size_t index);
+void settings_decode_group(const settings_model& model, settings_group& group);
+// The group with its lines decoded. Inline: walking a group asks for it at every step.
+inline settings_group& settings_group_at(settings_model& model, std::size_t index) {
+  settings_group& group = model.groups[index];
+  if (!group.decoded) settings_decode_group(model, group);
+  return group;
+}
 void settings_decode_all(settings_model& model);
 
 std::size_t settings_find_group(const settings_model& model, const std::u16string& name);
 std::size_t settings_find_entry(settings_group& group, const std::u16string& key);
+// The value of the first entry with key, without the blanks around it, as [*begin, *begin + length);
+// false when the group has no such entry. Valid until the group changes.
+bool settings_read_entry(settings_group& group, const std::u16string& key, const char16_t** begin, std::size_t* length);
+// Brings what reads of the group look at into the processor's cache in one sequential sweep: for a
+// group about to be read through, far cheaper than a cache miss for every read.
+void settings_prefetch_reads(const settings_group& group);
 std::size_t settings_append_group(settings_model& model, const std::u16string& name);
 void settings_remove_group_at(settings_model& model, std::size_t index);
 void settings_append_entry(settings_group& group, const std::u16string& key, const std::u16string& value);
 // Before a line of the group is changed in place.
-inline void settings_group_touched(settings_group& group) { group.clean = false; }
+void settings_group_touched(settings_group& group);
 void settings_remove_entry_at(settings_group& group, std::size_t index);
 
 // The model of the file the service holds open; null when none is open. For checks and tools.

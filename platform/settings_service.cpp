@@ -14,6 +14,7 @@ struct settings_state {
   bool changed = false;
   settings_model model;
   std::size_t current = 0;  // index into model.groups; 0 is the top part
+  std::size_t group_reads = 0;  // reads of the current group since it was selected
   bool pending = false;
   std::u16string pending_name;
   // The walking cursor: the entry it stands on, or "before" the line it names.
@@ -52,6 +53,7 @@ void reset_state(bool keep = false) {
   state.file = {};
   state.changed = false;
   state.current = 0;
+  state.group_reads = 0;
   state.pending = false;
   state.pending_name.clear();
   state.cursor = 0;
@@ -62,6 +64,11 @@ void rewind_cursor() {
   state.cursor = 0;
   state.at_entry = false;
 }
+
+// Reading the file streams it through the processor's cache, which then no longer holds what reads
+// look at. A group read this often in one operation (the search reads every entry's keywords) is
+// brought back in one sweep instead of a cache miss at each read.
+constexpr std::size_t reads_before_prefetch = 16;
 
 bool is_blank(char16_t c) { return c == u' ' || c == u'\t'; }
 
@@ -175,6 +182,7 @@ int rt_settings_open(const std::u16string& path, int /*layout: only 2 is used*/)
 
 int rt_settings_select_group(const std::u16string& name) {
   if (!state.open) return 0;
+  state.group_reads = 0;
   if (name.empty()) {
     state.current = 0;
     state.pending = false;
@@ -198,8 +206,10 @@ int rt_settings_select_group(const std::u16string& name) {
 std::u16string rt_settings_read_string(const std::u16string& key, const std::u16string& fallback) {
   if (!state.open || state.pending) return fallback;
   settings_group& group = settings_group_at(state.model, state.current);
-  const std::size_t i = settings_find_entry(group, key);
-  return i == settings_none ? fallback : trim_blanks(group.lines[i].value);
+  if (++state.group_reads == reads_before_prefetch) settings_prefetch_reads(group);
+  const char16_t* value = nullptr;
+  std::size_t length = 0;
+  return settings_read_entry(group, key, &value, &length) ? std::u16string(value, length) : fallback;
 }
 
 void rt_settings_write_string(const std::u16string& key, const std::u16string& value) {

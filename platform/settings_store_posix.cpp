@@ -41,10 +41,14 @@ bool read_whole(int fd, std::size_t size_hint, std::string& bytes) {
   return true;
 }
 
+// bytes comes in holding what was read last time; keeping its size spares clearing memory that the
+// read overwrites anyway.
 store_file open_and_read(const std::u16string& path, std::string& bytes) {
-  bytes.clear();
   const std::string name = native(path);
-  if (name.empty()) return {};
+  if (name.empty()) {
+    bytes.clear();
+    return {};
+  }
   // Non-blocking only so that a FIFO in the file's place cannot hang the open.
   store_mode mode = store_mode::read_write;
   int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
@@ -54,12 +58,14 @@ store_file open_and_read(const std::u16string& path, std::string& bytes) {
   }
   struct stat info {};
   if (fd < 0) {
+    bytes.clear();
     // A folder in the file's place reads as missing; saving over it fails later.
     if (::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) return {store_mode::unopenable, 0};
     return {store_mode::missing, 0};
   }
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
+    bytes.clear();
     if (S_ISDIR(info.st_mode)) return {store_mode::missing, 0};
     return {store_mode::unopenable, 0};
   }

@@ -80,13 +80,19 @@ bool read_whole(HANDLE file, std::string& bytes, bool& same) {
     }
   }
   // Up to the size first, then on until ReadFile reports the end, in case the file grew meanwhile.
-  for (;;) {
-    if (got == bytes.size()) bytes.resize(got + 65536);
-    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 30));
-    DWORD read = 0;
-    if (!ReadFile(file, bytes.data() + got, want, &read, nullptr)) return false;
-    if (read == 0) break;
-    got += read;
+  try {
+    for (;;) {
+      if (got == bytes.size()) bytes.resize(got + 65536);
+      const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 30));
+      DWORD read = 0;
+      if (!ReadFile(file, bytes.data() + got, want, &read, nullptr)) return false;
+      if (read == 0) break;
+      got += read;
+    }
+  } catch (const std::length_error&) {
+    return false;
+  } catch (const std::bad_alloc&) {
+    return false;
   }
   bytes.resize(got);
   return true;

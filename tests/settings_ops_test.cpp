@@ -5,6 +5,7 @@
 
 #include "settings_file.h"
 #include "test_files.h"
+#include "utf.h"
 
 namespace {
 
@@ -259,6 +260,87 @@ TEST_F(settings_ops, the_next_open_finds_what_was_written_and_not_what_failed) {
   rt_settings_select_group(u"S");
   EXPECT_EQ(rt_settings_read_string(u"k", u"-"), u"neu");
   rt_settings_close();
+}
+
+}  // namespace
+
+namespace {
+
+// A group read many times in one opening (the search reads every entry's keywords) is answered from
+// a table of its own; it must give exactly what the lines give, also after each kind of change and
+// when kept for the next opening.
+TEST_F(settings_ops, a_group_read_many_times_answers_as_its_lines) {
+  struct line {
+    std::string text;  // as in the file, after the key
+    std::u16string key;
+    std::u16string expected;  // what reading key gives: its first entry, trimmed; "-" for none
+  };
+  const std::string long_value(70000, 'x');  // longer than 16 bits of length
+  const line cases[] = {
+      {"k=1", u"k", u"1"},
+      {"K=duplicate", u"k", u"1"},                      // only the first of A to Z in any case
+      {"mixed = \t blanks around \t ", u"MIXED", u"blanks around"},
+      {"empty=", u"empty", u""},
+      {"\xC3\x84rger=umlaut", u"\u00C4rger", u"umlaut"},  // Ä is not folded
+      {"\xC3\xA4rger=small", u"\u00E4rger", u"small"},
+      {";k=comment", u";k", u"-"},                      // comments are no entries
+      {"long=" + long_value, u"long", std::u16string(long_value.begin(), long_value.end())},
+      {"after_long=a", u"after_long", u"a"},
+      {"novalue", u"novalue", u""},
+  };
+  std::string bytes = bom + "[Other]\nk=other\n[S]\n";
+  for (const line& c : cases) bytes += c.text + "\n";
+  // Enough plain entries that the group is big, and keys that collide in a small table.
+  for (int i = 0; i < 300; ++i) bytes += "n" + std::to_string(i) + "=v" + std::to_string(i) + "\n";
+  bytes += "[S2]\nk=later\n";
+  const auto expect_all = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (int round = 0; round < 3; ++round) {
+      for (const line& c : cases) EXPECT_EQ(rt_settings_read_string(c.key, u"-"), c.expected) << utf16_to_utf8(c.key);
+      for (int i = 0; i < 300; i += 7) {
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(rt_settings_read_string(utf8_to_utf16("N" + n), u"-"), utf8_to_utf16("v" + n));
+      }
+      EXPECT_EQ(rt_settings_read_string(u"n300", u"-"), u"-");
+      EXPECT_EQ(rt_settings_read_string(u"", u"-"), u"-");
+    }
+  };
+  ASSERT_EQ(open_with(bytes), 1);
+  rt_settings_select_group(u"S");
+  expect_all("first opening");
+  rt_settings_close();
+  ASSERT_EQ(rt_settings_open(u16(file), 2), 1);  // the same bytes: the kept model and its table
+  rt_settings_select_group(u"s");
+  expect_all("kept");
+
+  rt_settings_write_string(u"K", u"changed");  // in place
+  EXPECT_EQ(rt_settings_read_string(u"k", u"-"), u"changed");
+  rt_settings_write_string(u"added", u" new ");  // appended
+  EXPECT_EQ(rt_settings_read_string(u"ADDED", u"-"), u"new");  // no blanks around a value read
+  rt_settings_remove_key(u"k");  // the first goes: the duplicate answers
+  EXPECT_EQ(rt_settings_read_string(u"k", u"-"), u"duplicate");
+  for (int round = 0; round < 100; ++round) {
+    ASSERT_EQ(rt_settings_read_string(u"k", u"-"), u"duplicate");
+    ASSERT_EQ(rt_settings_read_string(u"added", u"-"), u"new");
+    ASSERT_EQ(rt_settings_read_string(u"n5", u"-"), u"v5");
+  }
+  rt_settings_remove_key(u"n5");
+  EXPECT_EQ(rt_settings_read_string(u"n5", u"-"), u"-");
+  EXPECT_EQ(rt_settings_close(), 1);
+
+  // What was written, read back from the kept model and from a fresh decode, answers alike.
+  for (const char* when : {"written and kept", "decoded again"}) {
+    if (std::string(when) == "decoded again") write_bytes(file, read_bytes(file) + "\r\n");
+    ASSERT_EQ(rt_settings_open(u16(file), 2), 1);
+    rt_settings_select_group(u"S");
+    for (int round = 0; round < 100; ++round) {
+      EXPECT_EQ(rt_settings_read_string(u"k", u"-"), u"duplicate") << when;
+      EXPECT_EQ(rt_settings_read_string(u"added", u"-"), u"new") << when;
+      EXPECT_EQ(rt_settings_read_string(u"n5", u"-"), u"-") << when;
+      EXPECT_EQ(rt_settings_read_string(u"n6", u"-"), u"v6") << when;
+    }
+    rt_settings_close();
+  }
 }
 
 }  // namespace
