@@ -55,6 +55,7 @@ void attach_bar(menu_record& record) {
     return;
   }
   record.draw_pending = true;
+  window_drawing_mark_pending();
 }
 
 void redraw_bar(const menu_record& record) {

@@ -12,6 +12,9 @@ constexpr std::uint32_t layer_flags = rt_window_hidden | rt_window_no_activate |
 
 rt_window_callback global_callback = nullptr;
 
+// Whether anything waits for window_drawing_flush: most waits of the main loop find nothing.
+bool drawing_pending = false;
+
 BOOL CALLBACK first_icon_name(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) {
   *reinterpret_cast<LPCWSTR*>(found) = name;
   return FALSE;
@@ -106,6 +109,7 @@ std::intptr_t rt_window_open_owned(int window, int x, int y, int width, int heig
       SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
       if (window_record* record = window_find(number); record != nullptr && record->hwnd == hwnd)
         record->redraw_held = true;
+      window_drawing_mark_pending();
     }
   }
   if (!(flags & rt_window_no_container)) window_set_container(number);
@@ -127,7 +131,11 @@ void window_redraw_release(window_record& record) {
   RedrawWindow(record.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
+void window_drawing_mark_pending() { drawing_pending = true; }
+
 void window_drawing_flush() {
+  if (!drawing_pending) return;
+  drawing_pending = false;
   menus_draw_pending();
   for (auto& [number, record] : window_table().objects) window_redraw_release(record);
 }

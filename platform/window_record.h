@@ -45,6 +45,8 @@ void menus_destroy_all();
 void menus_draw_pending();
 // A window's redraw, held since it opened, goes on again; it is drawn whole once.
 void window_redraw_release(window_record& record);
+// Something was held back for the next wait: a bar's titles or a window's redraw.
+void window_drawing_mark_pending();
 // Before every wait for the user: what the layer held back while the program was building (the
 // bars' titles, the windows opened to be drawn then) is drawn, once.
 void window_drawing_flush();
