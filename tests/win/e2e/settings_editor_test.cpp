@@ -88,6 +88,12 @@ std::optional<bool> item_disabled(const launcher_process& p, int id) {
   return std::nullopt;
 }
 
+// One of the settings commands 8 to 11, once its row is open (the window 545 high).
+bool open_settings_editor(const launcher_process& p, int command) {
+  send_command(p.main, command);
+  return wait_for([&] { return heights_are(p, 545); });
+}
+
 void expect_items(const launcher_process& p, const std::set<int>& disabled) {
   for (int id : {2, 8, 9, 10, 11}) {
     SCOPED_TRACE(id);
@@ -218,8 +224,7 @@ TEST(launcher_settings_editor, editing_shortcuts_are_removed_while_open) {
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   ASSERT_TRUE(wait_for([&] { return focused_control(run.process) == entry_list; }));
-  send_command(main, 10);
-  ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 545); }));
+  ASSERT_TRUE(open_settings_editor(run.process, 10));
   press({VK_CONTROL, 'E'});
   EXPECT_FALSE(wait_for([&] { return given_height(main) != 545; }, 1500)) << "the entry editor opened";
   click(control_middle(main, settings_cancel));
@@ -240,8 +245,7 @@ TEST(launcher_settings_editor, typing_is_discarded_by_reopening_and_by_cancel) {
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   const std::string before = project_bytes(run);
-  send_command(main, 11);
-  ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 545); }));
+  ASSERT_TRUE(open_settings_editor(run.process, 11));
   type_into(run.process, 60, L"xy");
   ASSERT_TRUE(wait_for([&] { return field_text(main, 60) == L"hinter.bmpxy"; })) << "typing reaches the field";
   send_command(main, 11);
@@ -253,8 +257,7 @@ TEST(launcher_settings_editor, typing_is_discarded_by_reopening_and_by_cancel) {
   click(control_middle(main, settings_cancel));
   ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 482); }));
   EXPECT_EQ(project_bytes(run), before) << "cancel writes nothing";
-  send_command(main, 11);
-  ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 545); }));
+  ASSERT_TRUE(open_settings_editor(run.process, 11));
   EXPECT_EQ(field_text(main, 60), L"hinter.bmp");
   EXPECT_EQ(run.quit(), 0u);
   EXPECT_EQ(project_bytes(run), before);
@@ -266,8 +269,7 @@ TEST(launcher_settings_editor, return_acts_only_on_the_entry_list) {
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   const std::string before = project_bytes(run);
-  send_command(main, 8);
-  ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 545); }));
+  ASSERT_TRUE(open_settings_editor(run.process, 8));
   set_field(main, 56, L"Getippt");
   click(control_middle(main, 56));
   ASSERT_TRUE(wait_for([&] { return focused_control(run.process) == 56; }));
@@ -294,8 +296,7 @@ TEST(launcher_settings_editor, entry_editor_from_the_popup_closes_the_settings_r
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   const std::string before = project_bytes(run);
-  send_command(main, 9);
-  ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 545); }));
+  ASSERT_TRUE(open_settings_editor(run.process, 9));
   set_field(main, 57, L"Nicht gespeichert");
   // Command 2 as the entry popup's first item sends it to the main window (the popup stays usable
   // while a settings editor is open; the menu bar's item 2 is disabled and Ctrl+E is removed).
@@ -318,16 +319,14 @@ TEST(launcher_settings_editor, save_from_the_link_editor_writes_all_five_keys) {
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   const std::string before = project_bytes(run);
-  send_command(main, 9);
-  ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 545); }));
+  ASSERT_TRUE(open_settings_editor(run.process, 9));
   set_field(main, 57, L"Neuer Name \u00E4");
   set_field(main, 58, L"");
   ASSERT_TRUE(save_and_follow(run, title));
   EXPECT_EQ(project_bytes(run), replaced(replaced(before, "1 = Linkname", "1 = Neuer Name \xC3\xA4"),
                                          "2 = http://link.example/", "2 = "));
   EXPECT_EQ(read_control(run.process.main, web_link).text, L"Neuer Name \u00E4");
-  send_command(run.process.main, 9);
-  ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 545); }));
+  ASSERT_TRUE(open_settings_editor(run.process, 9));
   EXPECT_EQ(field_text(run.process.main, 58), L"") << "an empty value, not the default address";
   EXPECT_EQ(run.quit(), 0u);
 }
@@ -338,8 +337,7 @@ TEST(launcher_settings_editor, background_fallback_text_is_shown_and_saved) {
   const std::string project = settings_project(
       "0 = Mein Titel\r\n1 = Linkname\r\n2 = http://link.example/\r\n3 = Tipp zum Link\r\n4 = fehlt.png");
   ASSERT_TRUE(start_settings_run(run, project));
-  send_command(run.process.main, 11);
-  ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 545); }));
+  ASSERT_TRUE(open_settings_editor(run.process, 11));
   EXPECT_EQ(field_text(run.process.main, 60), fallback);
   ASSERT_TRUE(save_and_follow(run, title));
   EXPECT_EQ(project_bytes(run),
@@ -431,8 +429,7 @@ TEST(launcher_settings_editor, a_save_that_cannot_be_written_keeps_the_editor_op
   ASSERT_TRUE(start_settings_run(run));
   const HWND main = run.process.main;
   const std::string before = project_bytes(run);
-  send_command(main, 9);
-  ASSERT_TRUE(wait_for([&] { return heights_are(run.process, 545); }));
+  ASSERT_TRUE(open_settings_editor(run.process, 9));
   set_field(main, 57, L"Gehalten");
   HANDLE held = CreateFileW(project_file(run.folder).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
